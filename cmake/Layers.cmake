@@ -1,0 +1,25 @@
+# Sets `variable` to the C++ sources under `folder`, less those whose path matches EXCEPT.
+function(vanteris_sources variable folder)
+    cmake_parse_arguments(PARSE_ARGV 2 ARG "" "EXCEPT" "")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+         ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+    if(ARG_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX ${ARG_EXCEPT})
+    endif()
+    set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Makes the library vanteris_<name> of the folder <name>. It links only what it USES.
+function(vanteris_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "EXCEPT" "USES")
+    vanteris_sources(sources ${name} EXCEPT ${ARG_EXCEPT})
+    if(sources)
+        add_library(vanteris_${name} STATIC ${sources})
+        set(scope PUBLIC)
+    else()
+        add_library(vanteris_${name} INTERFACE)
+        set(scope INTERFACE)
+    endif()
+    target_include_directories(vanteris_${name} ${scope} ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(vanteris_${name} ${scope} ${ARG_USES})
+endfunction()

@@ -1,0 +1,32 @@
+#pragma once
+
+// The clock, the boxes and the last error: what every layer may ask of the machine. Until a back end is
+// installed the headless one answers, so the rules and the tests need no set-up.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vanteris::platform {
+
+// Milliseconds since an arbitrary moment. It wraps, so compare differences.
+std::uint32_t Ticks();
+void Sleep(std::uint32_t milliseconds);
+
+enum class BoxKind { Information, Warning, RetryCancel };
+enum class BoxAnswer { Ok, Retry, Cancel };
+
+// Modal; the system's cursor shows while the box is up. Texts are Windows-1252.
+BoxAnswer ShowBox(std::string_view caption, std::string_view text, BoxKind kind);
+void Beep();
+
+// Counted: the system's cursor shows while shows outnumber or equal hides.
+void ShowCursor(bool show);
+
+// The last error is an `errno` value or, negated so that the two never collide, one of ours.
+constexpr int ErrorBadEnvironment = -10;
+int LastError();
+void SetLastError(int code);
+std::string DescribeError(int code);
+
+}  // namespace vanteris::platform
