@@ -18,6 +18,8 @@ std::string SaveFolderPath(std::string_view name);
 // The folders under SAVE, sorted by name.
 std::vector<std::string> ListGameFolders();
 
+// Creates the folder and its parents where they are missing.
+bool CreateFolder(std::string_view path);
 // Creates SAVE, SAVE\AUTO and TMP where they are missing.
 bool CreateGameFolders();
 

@@ -44,7 +44,9 @@ extern std::string ServicePage;
 
 // Reads SAVE\Orvane.ini under `startFolder`, which is also the game folder unless the file names another.
 void ReadSettings(const std::string& startFolder);
-// Writes the options back into the file that was read.
+// The file that was read.
+std::string SettingsPath();
+// Writes the options back into it.
 void WriteSettings();
 // The arguments after the program's name: server address, god name, password, game name.
 void ParseCommandLine(std::span<const std::string> arguments);
