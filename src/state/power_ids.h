@@ -1,0 +1,125 @@
+#pragma once
+
+namespace vanteris {
+
+// The numbers of the powers (`Pouvoir::iIdent`). A power with an effect is named after it; those whose only
+// rule is to stay in force, or to be known, keep their number in their name.
+enum PowerId : int {
+    PouvCreationDieu = 0,
+    PouvBouclier = 1,
+    PouvProtectionDrain = 2,
+    PouvPermNode3 = 3,
+    PouvPermBulle4 = 4,
+    PouvDegenesNode = 5,
+    PouvDegenesBulle = 6,
+    PouvHeritage = 7,
+    PouvDeluge = 8,
+    PouvDeplaceNode = 9,
+    PouvVuePlan = 10,  // known: opens the plan of a bubble
+    PouvPassif11 = 11,
+    PouvClasse12 = 12,  // the class powers are the gods' domains; 12, 16 and 19 hasten technology
+    PouvGratuit13 = 13,
+    PouvClasse14 = 14,  // hastens a people's decline
+    PouvClasse15 = 15,  // hastens a people's growth
+    PouvClasse16 = 16,
+    PouvClasse17 = 17,
+    PouvClasse18 = 18,
+    PouvClasse19 = 19,
+    PouvPermNode20 = 20,
+    PouvRetirePouvPerm = 21,
+    PouvDrainEnergie = 22,
+    PouvDrainPouvoir = 23,
+    PouvFluxDivin = 24,
+    PouvPermDieuCible25 = 25,
+    PouvFertilite = 26,
+    PouvDonObjet = 27,
+    PouvCreationNode = 28,
+    PouvFusionBulles = 29,
+    PouvImageMiroir = 30,
+    PouvPermDieu31 = 31,
+    PouvPermDieu32 = 32,
+    PouvSauvegarde = 33,     // saves the game under a name
+    PouvNodeSpecial34 = 34,  // known: 34 to 37 each allow one more kind of special node
+    PouvNodeSpecial35 = 35,
+    PouvNodeSpecial36 = 36,
+    PouvNodeSpecial37 = 37,
+    PouvVueUnivers = 38,  // known: opens the universe map
+    PouvCroissance = 41,
+    PouvRencontre = 42,  // known: any god may be met and parleyed with
+    PouvCreationBulle = 43,
+    PouvObservation = 44,
+    PouvCreationNodeSpecial = 45,
+    PouvGuerison = 46,
+    PouvMigrationPropre = 47,
+    PouvMigrationEtrangere = 48,
+    PouvPermCible49 = 49,
+    PouvExauceBulle = 50,
+    PouvExauceBulleClasse0 = 51,
+    PouvExauceMultivers = 52,
+    PouvDestructAthees = 53,
+    PouvDestructHeret = 54,
+    PouvDestructInfid = 55,
+    PouvProjectionGuerre = 56,
+    PouvMemorisation = 57,
+    PouvRestauration = 58,
+    PouvCopieNode = 59,
+    PouvCopieBulle = 60,
+    PouvRevelation = 61,
+    PouvPermDieu62 = 62,
+    PouvEpidemie = 63,
+    PouvPassif64 = 64,  // known: the god's high servants outlive it
+    PouvPluieFeu = 65,
+    PouvPermDieu66 = 66,
+    PouvEnchanteObjet = 67,
+    PouvBarriere = 68,
+    PouvPassif69 = 69,  // known: the god may act in another god's bubble
+    PouvSterilite = 70,
+    PouvDegenesTout = 71,
+    PouvFleau = 72,
+    PouvTunnel73 = 73,
+    PouvTunnel74 = 74,
+    PouvTunnel75 = 75,
+    PouvTunnel76 = 76,
+    PouvServiteur = 77,
+    PouvPermDieu78 = 78,
+    PouvPermDieu79 = 79,  // shows each inhabitant's faith
+    PouvTsunami = 80,
+    PouvDissipation = 81,
+    PouvClasse82 = 82,
+    PouvClasse83 = 83,
+    PouvCreationPop = 84,
+    PouvPermNode85 = 85,
+    PouvMasqueNode = 86,
+    PouvPermNode87 = 87,
+    PouvPermNode88 = 88,
+    PouvImplanteFoi = 89,
+    PouvPermCible90 = 90,
+    PouvAssechement = 91,
+    PouvAscension = 92,
+    PouvFoiContreLoyaute = 93,
+    PouvDonEnergie = 94,
+    PouvConversion = 95,
+    PouvMana96 = 96,
+    PouvMana97 = 97,
+    PouvPermDieuCible98 = 98,
+    PouvDefenseDivine = 99,
+    PouvClasse100 = 100,
+    PouvDegenesBulleCible = 101,
+    PouvConvertitHeretique = 102,
+    PouvConvertitHeretiques = 103,
+    PouvConvertitInfidele = 104,
+    PouvConvertitInfideles = 105,
+    PouvConvertitAthee = 106,
+    PouvConvertitAthees = 107,
+    PouvGratuit108 = 108,
+    PouvGratuit109 = 109,
+    PouvPermBulle110 = 110,
+    PouvClasse111 = 111,          // slows technology
+    PouvCreationEtrangere = 112,  // known: the god may create nodes in another god's bubble
+    PouvHabitant116 = 116,        // aimed at one inhabitant
+    PouvApparition = 117,
+};
+
+constexpr int LastPowerId = PouvApparition;
+
+}  // namespace vanteris
