@@ -1,0 +1,41 @@
+#pragma once
+
+// Writes .mvq files (docs/formats/mvq.md). Frames are 640 x 480, else `std::invalid_argument` is thrown.
+// The same frames always give the same bytes, and any number of threads may write at once.
+
+#include <memory>
+
+#include "bake/image.h"
+#include "base/bytes.h"
+
+namespace vanteris::bake {
+
+// Qualities run from 1 to this. Even the best is lossy: keep lettering in sprites.
+constexpr int BestMvqQuality = 100;
+
+// One picture, its alpha ignored, at the best quality up to `quality` that fits the size limit of a still.
+Bytes WriteMvqStill(const Image& picture, int quality = BestMvqQuality);
+
+struct MvqClipOptions {
+    int quality = 90;
+    // Keeps the frames' alpha. The player lays each frame over what it showed last, so partial alphas
+    // accumulate: whatever moves needs alpha 255 over all the ground it ever covers.
+    bool overlay = false;
+};
+
+// Takes a clip frame by frame. Blocks that stay as they were cost almost no time and no space.
+class MvqClipWriter {
+public:
+    explicit MvqClipWriter(MvqClipOptions options = {});
+    ~MvqClipWriter();
+
+    void Add(const Image& frame);
+    // The file, once at least one frame has been added.
+    Bytes Finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace vanteris::bake
