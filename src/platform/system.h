@@ -23,7 +23,11 @@ void Beep();
 // Counted: the system's cursor shows while shows outnumber or equal hides.
 void ShowCursor(bool show);
 
+// In the player's browser. Anything but an http or https address is refused.
+bool OpenWebPage(std::string_view address);
+
 // The last error is an `errno` value or, negated so that the two never collide, one of ours.
+constexpr int ErrorNoDisplay = -1;
 constexpr int ErrorBadEnvironment = -10;
 int LastError();
 void SetLastError(int code);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/backend.h"
+
+namespace vanteris::platform::headless {
+
+Backend& TheBackend();
+
+}  // namespace vanteris::platform::headless

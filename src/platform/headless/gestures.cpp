@@ -1,0 +1,34 @@
+#include <cctype>
+
+#include "platform/headless/headless.h"
+
+namespace vanteris::platform::headless {
+
+void MoveMouse(int x, int y) { PostMessage(MouseMessage(MsgMouseMove, x, y)); }
+
+void Click(int x, int y) {
+    MoveMouse(x, y);
+    PostMessage(MouseMessage(MsgLeftDown, x, y, LeftButton));
+    PostMessage(MouseMessage(MsgLeftUp, x, y));
+}
+
+void RightClick(int x, int y) {
+    MoveMouse(x, y);
+    PostMessage(MouseMessage(MsgRightDown, x, y, RightButton));
+    PostMessage(MouseMessage(MsgRightUp, x, y));
+}
+
+void DoubleClick(int x, int y) {
+    Click(x, y);
+    PostMessage(MouseMessage(MsgLeftDoubleClick, x, y, LeftButton));
+    PostMessage(MouseMessage(MsgLeftUp, x, y));
+}
+
+void Type(std::string_view text) {
+    for (const unsigned char character : text) {
+        if (std::isalnum(character) || character == ' ') PostKey(std::toupper(character));
+        PostMessage({MsgCharacter, character});
+    }
+}
+
+}  // namespace vanteris::platform::headless

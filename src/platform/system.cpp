@@ -1,0 +1,64 @@
+#include "platform/system.h"
+
+#include <system_error>
+#include <utility>
+
+#include "platform/backend.h"
+#include "platform/headless/backend.h"
+
+namespace vanteris::platform {
+namespace {
+
+Backend* installed = nullptr;
+thread_local int lastError = 0;
+
+}  // namespace
+
+Backend& CurrentBackend() { return installed ? *installed : headless::TheBackend(); }
+void InstallBackend(Backend* backend) { installed = backend; }
+
+std::uint32_t Ticks() { return CurrentBackend().Ticks(); }
+void Sleep(std::uint32_t milliseconds) { CurrentBackend().Sleep(milliseconds); }
+
+BoxAnswer ShowBox(std::string_view caption, std::string_view text, BoxKind kind) {
+    Backend& backend = CurrentBackend();
+    backend.SetCursorVisible(true);
+    const BoxAnswer answer = backend.ShowBox(caption, text, kind);
+    backend.SetCursorVisible(backend.cursorCount >= 0);
+    return answer;
+}
+
+void Beep() { CurrentBackend().Beep(); }
+
+void ShowCursor(bool show) {
+    Backend& backend = CurrentBackend();
+    backend.cursorCount += show ? 1 : -1;
+    backend.SetCursorVisible(backend.cursorCount >= 0);
+}
+
+bool OpenWebPage(std::string_view address) {
+    if (!address.starts_with("https://") && !address.starts_with("http://")) return false;
+    return CurrentBackend().OpenWebPage(address);
+}
+
+bool OpenWindow(std::string_view caption, bool fullScreen) {
+    return CurrentBackend().OpenWindow(caption, fullScreen);
+}
+void CloseWindow() { CurrentBackend().CloseWindow(); }
+void PresentPicture(Picture picture) { CurrentBackend().Present(picture); }
+
+bool OpenSoundDevice(SoundSource source) { return CurrentBackend().OpenSound(std::move(source)); }
+void CloseSoundDevice() { CurrentBackend().CloseSound(); }
+
+int LastError() { return lastError; }
+void SetLastError(int code) { lastError = code; }
+
+std::string DescribeError(int code) {
+    switch (code) {
+        case ErrorNoDisplay: return "No window can be opened on this display.";
+        case ErrorBadEnvironment: return "The environment is incorrect: the game's data cannot be found.";
+        default: return std::generic_category().message(code);
+    }
+}
+
+}  // namespace vanteris::platform
