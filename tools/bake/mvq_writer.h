@@ -1,6 +1,6 @@
 #pragma once
 
-// Writes .mvq files (docs/formats/mvq.md). Frames are 640 x 480, else `std::invalid_argument` is thrown.
+// Writes .mvq files (docs/formats/mvq.md). Frames are 640 x 480, else `BakeError` is thrown.
 // The same frames always give the same bytes, and any number of threads may write at once.
 
 #include <memory>
@@ -10,14 +10,15 @@
 
 namespace vanteris::bake {
 
-// Qualities run from 1 to this. Even the best is lossy: keep lettering in sprites.
+// Qualities run from 1 to this. Even the best is lossy: keep lettering in sprites. From 95 up a
+// fine grain keeps gradients from banding; lower qualities make files about half the size.
 constexpr int BestMvqQuality = 100;
 
 // One picture, its alpha ignored, at the best quality up to `quality` that fits the size limit of a still.
 Bytes WriteMvqStill(const Image& picture, int quality = BestMvqQuality);
 
 struct MvqClipOptions {
-    int quality = 90;
+    int quality = BestMvqQuality;
     // Keeps the frames' alpha. The player lays each frame over what it showed last, so partial alphas
     // accumulate: whatever moves needs alpha 255 over all the ground it ever covers.
     bool overlay = false;
