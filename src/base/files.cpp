@@ -136,6 +136,13 @@ std::optional<std::size_t> FileRead(File& file, std::span<std::uint8_t> buffer) 
     return total;
 }
 
+std::optional<std::size_t> FileReadAt(const File& file, std::size_t offset, std::span<std::uint8_t> buffer) {
+    const ssize_t count =
+        ::pread(file.Descriptor(), buffer.data(), buffer.size(), static_cast<off_t>(offset));
+    if (count < 0) return std::nullopt;
+    return count;
+}
+
 std::optional<std::size_t> FileMoveIn(File& file, std::int64_t offset) {
     return Seek(file, offset, SEEK_SET);
 }

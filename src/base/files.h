@@ -50,6 +50,8 @@ bool FileWrite(File& file, ByteView bytes);
 bool FileClose(File& file);
 // The count read, short at the end of the file. Keeps the sound and the window served meanwhile.
 std::optional<std::size_t> FileRead(File& file, std::span<std::uint8_t> buffer);
+// The same at a given offset, but it serves nothing and touches nothing shared: for the sound itself.
+std::optional<std::size_t> FileReadAt(const File& file, std::size_t offset, std::span<std::uint8_t> buffer);
 // Both give the new position.
 std::optional<std::size_t> FileMoveIn(File& file, std::int64_t offset);
 std::optional<std::size_t> FileMoveBy(File& file, std::int64_t delta);
