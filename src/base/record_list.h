@@ -19,6 +19,8 @@ void ReportNegativeKey(std::string_view search, int key);
 inline void CheckSearchKey(std::string_view search, int key) {
     if (key < 0) ReportNegativeKey(search, key);
 }
+// The same for a search by two numbers.
+void CheckSearchKeys(std::string_view search, int first, int second);
 
 // The store under every list of the game: records in insertion order, at addresses that never change.
 // A walk may append (it then visits the new records) but must not remove; use `RemoveIf` for that.
