@@ -24,4 +24,6 @@ void ReportMissingData(std::string_view what) {
     if (MissingDataHook) MissingDataHook(what);
 }
 
+void ReportMissingFile(std::string_view name) { ReportMissingData("file " + std::string(name)); }
+
 }  // namespace vanteris

@@ -19,5 +19,6 @@ void ShowWarning(std::string_view text);
 // fail on it. `what` reads like "file INTER\X.SPR", "message ER000101" or "interface string 12".
 extern void (*MissingDataHook)(std::string_view what);
 void ReportMissingData(std::string_view what);
+void ReportMissingFile(std::string_view name);
 
 }  // namespace vanteris

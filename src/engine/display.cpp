@@ -21,6 +21,7 @@ int CutEnd(int start, int length, int limit) {
 }  // namespace
 
 ScreenBuffer BackBuffer;
+ScreenBuffer BackgroundBuffer;
 ClipBounds ClipRect;
 
 std::string WindowCaption() { return Format("%s %s", ProductName, ProductVersion); }

@@ -56,6 +56,8 @@ struct ClipBounds {
 };
 
 extern ScreenBuffer BackBuffer;
+// The static picture of the current screen, from which changed parts of `BackBuffer` are restored.
+extern ScreenBuffer BackgroundBuffer;
 // Honoured by every blitter and primitive.
 extern ClipBounds ClipRect;
 
