@@ -50,7 +50,8 @@ void FlushDirtyRects() {
     ClipRect = {};
     for (const auto& [x, y, w, h] : DirtyRects) CopyScreenRect(BackgroundBuffer, x, y, w, h, BackBuffer);
     if (cDebug != TraceDirtyRects) return;
-    for (const auto& [x, y, w, h] : DirtyRects) DrawRectOutline(BackBuffer, x + 1, y + 1, w - 2, h - 2, 255, 0, 0);
+    for (const auto& [x, y, w, h] : DirtyRects)
+        DrawRectOutline(BackBuffer, {x + 1, y + 1, w - 2, h - 2}, {255, 0, 0});
 }
 
 bool RectsIntersect(const Rect& a, const Rect& b) {
@@ -58,7 +59,8 @@ bool RectsIntersect(const Rect& a, const Rect& b) {
 }
 
 bool RectContains(const Rect& outer, const Rect& inner) {
-    return RangeContains(outer.x, outer.w, inner.x, inner.w) && RangeContains(outer.y, outer.h, inner.y, inner.h);
+    return RangeContains(outer.x, outer.w, inner.x, inner.w) &&
+           RangeContains(outer.y, outer.h, inner.y, inner.h);
 }
 
 }  // namespace vanteris

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <random>
 
 #include "bake/error.h"
@@ -101,7 +100,9 @@ TEST_F(MvqWriter, SlowGradientsAreDitheredRatherThanBanded) {
 
 TEST_F(MvqWriter, NoiseLosesQualityUntilItFits) {
     std::mt19937 random(1);
-    ShowStill(Paint([&](int, int) { return Rgba{Byte(random() % 256), Byte(random() % 256), Byte(random() % 256)}; }));
+    ShowStill(Paint([&](int, int) {
+        return Rgba{Byte(random() % 256), Byte(random() % 256), Byte(random() % 256)};
+    }));
     EXPECT_GT(folder.Read("A.MVQ").size(), 340'000U);
 }
 
@@ -121,7 +122,8 @@ TEST_F(MvqWriter, ClipsCodeOnlyWhatChanged) {
 
 TEST_F(MvqWriter, SlowFadesAreNotLost) {
     std::vector<Image> frames;
-    for (int grey = 100; grey <= 116; grey += 2) frames.push_back(Plain({Byte(grey), Byte(grey), Byte(grey)}));
+    for (int grey = 100; grey <= 116; grey += 2)
+        frames.push_back(Plain({Byte(grey), Byte(grey), Byte(grey)}));
     OpenClip(frames);
     while (NextAnimationFrame(BackgroundBuffer) > 0) continue;
     EXPECT_LT(MeanError(frames.back(), BackgroundBuffer), 0.7);
@@ -133,7 +135,9 @@ TEST_F(MvqWriter, OverlaysKeepEveryAlpha) {
         if (y < 100 || y >= 400) return 0;
         return y < 200 ? 255 : y < 300 ? x * 37 % 256 : x / (y % 9 + 1) % 4 * 85;
     };
-    const Image red = Paint([&](int x, int y) { return alpha(x, y) < 8 ? Rgba{} : Rgba{255, 0, 0, Byte(alpha(x, y))}; });
+    const Image red = Paint([&](int x, int y) {
+        return alpha(x, y) < 8 ? Rgba{} : Rgba{255, 0, 0, Byte(alpha(x, y))};
+    });
     BackgroundBuffer.pixels.fill(31);
     OpenClip({Plain({}), red}, {.overlay = true});
     ASSERT_EQ(NextAnimationFrame(BackgroundBuffer), 1);

@@ -10,7 +10,7 @@
 #include "base/warnings.h"
 #include "engine/dirty_rects.h"
 #include "engine/primitives.h"
-#include "engine/sprite.h"
+#include "engine/tga.h"
 #include "engine/video/mvq_decoder.h"
 #include "engine/video/mvq_format.h"
 #include "state/dieu.h"

@@ -29,7 +29,9 @@ Bytes UnchangedFrame() {
     return test::MvqStreams{.modes = test::Repeated("110", test::MvqBlocks), .indices = {0}}.Frame();
 }
 
-Bytes FourFrames() { return MvqFile({{GreyMvqFrame(1)}, {GreyMvqFrame(2)}, {UnchangedFrame()}, {GreyMvqFrame(4)}}); }
+Bytes FourFrames() {
+    return MvqFile({{GreyMvqFrame(1)}, {GreyMvqFrame(2)}, {UnchangedFrame()}, {GreyMvqFrame(4)}});
+}
 
 class Video : public testing::Test {
 protected:
@@ -69,8 +71,9 @@ TEST_F(Video, ABadStillGivesTheBoxAndKeepsThePicture) {
     folder.Write("INTER.MVQ", MvqFile({{UnchangedFrame()}}));
     for (const char* name : {"MISSING.MVQ", "LARGE.MVQ", "TRUNCATED.MVQ", "UNFINISHED.MVQ", "INTER.MVQ"}) {
         ErrorText.reset();
+        platform::headless::Reset();
         EXPECT_FALSE(ShowVideoStill(name));
-        EXPECT_NE(LASTBOX.find(name), std::string::npos) << name;
+        EXPECT_NE(platform::headless::Machine().boxes.at(0).text.find(name), std::string::npos);
         EXPECT_TRUE(IsGrey(BackgroundBuffer, 20)) << name;
     }
     folder.Write("LARGEST.MVQ", sized(350'004));
