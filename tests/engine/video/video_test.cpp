@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/warnings.h"
 #include "engine/dirty_rects.h"
 #include "platform/headless/headless.h"
