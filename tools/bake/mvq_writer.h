@@ -11,7 +11,7 @@
 namespace vanteris::bake {
 
 // Qualities run from 1 to this. Even the best is lossy: keep lettering in sprites. From 95 up a
-// fine grain keeps gradients from banding; lower qualities make files about half the size.
+// fine grain keeps gradients from banding; it takes about 8 bytes a block.
 constexpr int BestMvqQuality = 100;
 
 // One picture, its alpha ignored, at the best quality up to `quality` that fits the size limit of a still.

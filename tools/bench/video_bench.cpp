@@ -9,7 +9,7 @@
 namespace vanteris {
 namespace {
 
-// A gradient under noise. At a strength of 24 it is busier than any background; at 128 it fills a still.
+// A gradient under noise. Strength 24 is busier than any background; 128 reaches the size limit.
 bake::Image Picture(std::int64_t strength) {
     std::mt19937 random(1);
     const auto noisy = [&](int level) { return static_cast<std::uint8_t>(level + random() % strength); };

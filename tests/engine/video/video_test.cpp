@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/files.h"
 #include "base/warnings.h"
 #include "engine/dirty_rects.h"
 #include "platform/headless/headless.h"
@@ -154,12 +155,13 @@ TEST_F(Video, PlayingFromDiscStopsBeforeTheLastFrame) {
 }
 
 TEST_F(Video, ScreenshotsAreNumbered) {
+    folder.WriteMedia("TMP\\TUMUL0.TGA", "");
     SaveScreenshot();
     SaveScreenshot();
     cInter = InterCombat;
     SaveScreenshot();
-    EXPECT_FALSE(folder.Read("TMP\\TUMUL1.TGA").empty());
-    EXPECT_TRUE(folder.Read("TMP\\TUMUL2.TGA").empty());
+    EXPECT_EQ(FileGetDataLen("TMP\\TUMUL1.TGA"), 18U + 3 * ScreenPixels);
+    EXPECT_EQ(FileGetDataLen("TMP\\TUMUL2.TGA"), 0U);
 }
 
 TEST_F(Video, PlayersSurviveMutations) {
