@@ -1,0 +1,151 @@
+#include "bake/sound/studio.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+#include "bake/error.h"
+
+namespace vanteris::bake {
+namespace {
+
+using Stereo = std::array<Signal, 2>;
+
+class Delay {
+public:
+    Delay(std::size_t length) : samples_(length) {}
+
+    std::size_t Length() const { return samples_.size(); }
+    double Oldest() const { return samples_[position_]; }
+    void Push(double sample) {
+        samples_[position_] = sample;
+        if (++position_ == samples_.size()) position_ = 0;
+    }
+    // Smears a sound in time without colouring it.
+    double Diffuse(double input) {
+        const double held = input + 0.6 * Oldest();
+        const double output = Oldest() - 0.6 * held;
+        Push(held);
+        return output;
+    }
+
+private:
+    std::vector<double> samples_;
+    std::size_t position_ = 0;
+};
+
+// Eight delay lines of unrelated lengths that feed one another, and lose their treble as they go.
+class Hall {
+public:
+    explicit Hall(double seconds) {
+        for (std::size_t line = 0; line < Lines; ++line) {
+            feedback_[line] = Gain(-60 * Seconds(lines_[line].Length()) / seconds);
+        }
+    }
+
+    std::array<double, 2> Echo(double input) {
+        input = lowCut_.Pass(input).high;
+        for (Delay& diffuser : diffusers_) input = diffuser.Diffuse(input);
+        for (std::size_t line = 0; line < Lines; ++line) {
+            damped_[line] += 0.7 * (feedback_[line] * lines_[line].Oldest() - damped_[line]);
+        }
+        const double reflection = std::accumulate(damped_.begin(), damped_.end(), 0.0) * 2 / Lines;
+        std::array<double, 2> output{};
+        for (std::size_t line = 0; line < Lines; ++line) {
+            lines_[line].Push(damped_[(line + 3) % Lines] - reflection + (line % 3 == 0 ? -input : input));
+            output[line % 2] += (line % 4 < 2 ? 0.35 : -0.35) * damped_[line];
+        }
+        return output;
+    }
+
+private:
+    static constexpr std::size_t Lines = 8;
+    Filter lowCut_{180, 0.7};
+    std::array<Delay, 4> diffusers_{113, 163, 283, 419};
+    std::array<Delay, Lines> lines_{887, 1109, 1327, 1567, 1801, 2087, 2381, 2713};
+    std::array<double, Lines> feedback_{};
+    std::array<double, Lines> damped_{};
+};
+
+Stereo Perform(const Score& score, const Take& take, Dice& dice) {
+    const std::size_t length = SampleCount(take.length);
+    Stereo mix{Signal(length), Signal(length)};
+    for (const Event& event : score) {
+        const Signal note = PlayNote(*event.voice, event.note, dice);
+        const double angle = Tau / 8 * (event.pan + 1);
+        const auto left = static_cast<float>(Gain(event.gain) * std::cos(angle));
+        const auto right = static_cast<float>(Gain(event.gain) * std::sin(angle));
+        std::size_t position = SampleCount(std::max(event.time, 0.0));
+        for (float sample : note) {
+            if (position >= length && !take.loop) break;
+            if (position >= length) position %= length;
+            mix[0][position] += left * sample;
+            mix[1][position++] += right * sample;
+        }
+    }
+    return mix;
+}
+
+// A loop goes through twice, so that its start already holds the echo of its end.
+Signal Reverberate(const Stereo& mix, const Take& take) {
+    Hall hall(take.hall);
+    std::array rumbleCuts{Filter(32, 0.7), Filter(32, 0.7)};
+    Signal output;
+    for (int pass = take.loop ? 2 : 1; pass > 0; --pass) {
+        output.clear();
+        for (std::size_t index = 0; index < mix[0].size(); ++index) {
+            const double middle = (mix[0][index] + mix[1][index]) / 2;
+            const std::array<double, 2> echo = hall.Echo(middle);
+            for (int side = 0; side < take.channels; ++side) {
+                const double direct = take.channels == 1 ? middle : mix[side][index];
+                output.push_back(static_cast<float>(rumbleCuts[side].Pass(direct + take.wet * echo[side]).high));
+            }
+        }
+    }
+    return output;
+}
+
+void FadeOut(Signal& signal, const Take& take) {
+    const double fade = std::min(2.5, take.length / 3);
+    for (std::size_t index = 0; index < signal.size(); ++index) {
+        signal[index] *= static_cast<float>(Ease((take.length - Seconds(index / take.channels)) / fade));
+    }
+}
+
+}  // namespace
+
+std::vector<std::int16_t> Record(const Score& score, const Take& take, Dice& dice) {
+    constexpr double Ceiling = -3;  // dB
+    Signal signal = Reverberate(Perform(score, take, dice), take);
+    if (!take.loop) FadeOut(signal, take);
+    const double level = LoudestLevel(signal, SampleCount(take.stretch) * take.channels);
+    if (level == 0) throw BakeError("the sound is silent");
+    const double scale = 32767 * std::min(Gain(take.level) / level, Gain(Ceiling) / Peak(signal));
+    std::vector<std::int16_t> samples(signal.size());
+    std::ranges::transform(signal, samples.begin(),
+                           [scale](float sample) { return static_cast<std::int16_t>(std::lround(scale * sample)); });
+    return samples;
+}
+
+Bytes WriteWav(std::span<const std::int16_t> samples, int channels) {
+    constexpr int HeaderSize = 44;
+    constexpr int FormatSize = 16;
+    constexpr int PcmTag = 1;
+    ByteWriter writer;
+    writer.Append(AsBytes("RIFF"));
+    writer.Int32(HeaderSize - 8 + samples.size_bytes());
+    writer.Append(AsBytes("WAVEfmt "));
+    writer.Int32(FormatSize);
+    writer.Int16(PcmTag);
+    writer.Int16(channels);
+    writer.Int32(SampleRate);
+    writer.Int32(SampleRate * channels * 2);
+    writer.Int16(channels * 2);
+    writer.Int16(16);
+    writer.Append(AsBytes("data"));
+    writer.Int32(samples.size_bytes());
+    for (std::int16_t sample : samples) writer.Int16(sample);
+    return writer.Release();
+}
+
+}  // namespace vanteris::bake
