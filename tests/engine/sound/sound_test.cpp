@@ -306,7 +306,7 @@ TEST_F(Sound, ThreadedStreamsPlayWholeFilesAtFullVolume) {
         folder_.Write("A.WAV", Wave(Stereo, track));
         ASSERT_TRUE(PlayMusic("A.WAV"));
         Run(static_cast<int>(frames * 10 / 441) + 11000);
-        EXPECT_TRUE(Heard() == std::vector{track}) << frames;
+        EXPECT_TRUE(Heard() == std::vector(1, track)) << frames;
     }
 }
 
