@@ -153,25 +153,38 @@ constexpr Partial Gong[] = {{1, 1, 1},        {1.012, 0.5, 1},   {1.52, 0.6, 0.8
 constexpr Partial Anvil[] = {{1, 1, 1}, {1.58, 0.6, 0.7}, {2.76, 0.7, 0.5}, {3.9, 0.3, 0.3}, {5.4, 0.3, 0.2}};
 constexpr Partial Wood[] = {{1, 1, 1}, {1.72, 0.6, 0.6}, {2.9, 0.4, 0.4}, {4.3, 0.2, 0.25}};
 
-template <Sustained Style>
+// Spectrum, players, detune, vibrato, attack, release, breath.
+constexpr Sustained Pad{Warm, 3, 0.11, 0, 1.1, 1.6};
+constexpr Sustained Strings{Bowed, 4, 0.1, 0.07, 0.5, 1.1};
+constexpr Sustained Cello{Bowed, 1, 0, 0.13, 0.14, 0.35, 0.05};
+constexpr Sustained Choir{Ah, 4, 0.12, 0.14, 0.6, 1.2, 0.15};
+constexpr Sustained Hum{Oo, 3, 0.09, 0.1, 0.5, 1.1, 0.05};
+constexpr Sustained Singer{Ah, 1, 0, 0.2, 0.14, 0.35, 0.06};
+constexpr Sustained Flute{Blown, 1, 0, 0.11, 0.07, 0.25, 0.13};
+constexpr Sustained Horn{Brass, 2, 0.03, 0.03, 0.1, 0.35};
+constexpr Sustained Reed{Reedy, 1, 0, 0.05, 0.06, 0.2, 0.04};
+constexpr Sustained Organ{Pipes, 2, 0.04, 0, 0.15, 0.6};
+constexpr Sustained Glass{Pure, 2, 0.04, 0, 0.25, 1.0};
+constexpr Sustained Bass{Deep, 1, 0, 0, 0.12, 0.6};
+
+template <const Sustained& Style>
 Signal Held(const Note& note, Dice& dice) {
     return Sustain(Style, note, dice);
 }
 
 constexpr Voice Table[] = {
-    // Spectrum, players, detune, vibrato, attack, release, breath.
-    {"pad", Held<Sustained{Warm, 3, 0.11, 0, 1.1, 1.6}>},
-    {"strings", Held<Sustained{Bowed, 4, 0.1, 0.07, 0.5, 1.1}>},
-    {"cello", Held<Sustained{Bowed, 1, 0, 0.13, 0.14, 0.35, 0.05}>},
-    {"choir", Held<Sustained{Ah, 4, 0.12, 0.14, 0.6, 1.2, 0.15}>},
-    {"hum", Held<Sustained{Oo, 3, 0.09, 0.1, 0.5, 1.1, 0.05}>},
-    {"singer", Held<Sustained{Ah, 1, 0, 0.2, 0.14, 0.35, 0.06}>},
-    {"flute", Held<Sustained{Blown, 1, 0, 0.11, 0.07, 0.25, 0.13}>},
-    {"horn", Held<Sustained{Brass, 2, 0.03, 0.03, 0.1, 0.35}>},
-    {"reed", Held<Sustained{Reedy, 1, 0, 0.05, 0.06, 0.2, 0.04}>},
-    {"organ", Held<Sustained{Pipes, 2, 0.04, 0, 0.15, 0.6}>},
-    {"glass", Held<Sustained{Pure, 2, 0.04, 0, 0.25, 1.0}>},
-    {"bass", Held<Sustained{Deep, 1, 0, 0, 0.12, 0.6}>},
+    {"pad", Held<Pad>},
+    {"strings", Held<Strings>},
+    {"cello", Held<Cello>},
+    {"choir", Held<Choir>},
+    {"hum", Held<Hum>},
+    {"singer", Held<Singer>},
+    {"flute", Held<Flute>},
+    {"horn", Held<Horn>},
+    {"reed", Held<Reed>},
+    {"organ", Held<Organ>},
+    {"glass", Held<Glass>},
+    {"bass", Held<Bass>},
     {"harp", [](const Note& note, Dice&) { return Pluck(0.3, 1.7, 4, note); }},
     {"lute", [](const Note& note, Dice&) { return Pluck(0.14, 1.35, 2.4, note); }},
     {"bell", [](const Note& note, Dice&) { return Strike(Bell, 6, 0.002, note); }},
