@@ -136,7 +136,8 @@ TEST_F(Sound, ATrackPlaysToItsLastSampleAndStartsAgain) {
 
 TEST_F(Sound, LoopsAreCounted) {
     WriteLevel("A.WAV", 100, 8820);
-    for (const auto& [count, passes] : {std::pair{0, 1}, {1, 1}, {-5, 1}, {2, 3}, {4, 5}, {PlayEndlessly, 10}}) {
+    for (const auto& [count, passes] :
+         {std::pair{0, 1}, {1, 1}, {-5, 1}, {2, 3}, {4, 5}, {PlayEndlessly, 10}}) {
         Start(0);
         ASSERT_TRUE(PlayEffect("A.WAV", ChannelEffect, count));
         Run(2000);
@@ -185,7 +186,8 @@ TEST_F(Sound, ASlowEightBitSoundKeepsItsPitchAndLength) {
     UpdateEffects();
     Samples mixed(2 * 44200);
     SoundMixer->Mix(mixed);
-    for (int frame = 10; frame < 44090; ++frame) ASSERT_NEAR(mixed[2 * frame + 1], 25600 * wave(frame / 44100.0), 230);
+    for (int frame = 10; frame < 44090; ++frame)
+        ASSERT_NEAR(mixed[2 * frame + 1], 25600 * wave(frame / 44100.0), 230);
     EXPECT_NE(mixed[2 * 44099], 0);
     EXPECT_EQ(mixed[2 * 44100], 0);
 }
@@ -200,7 +202,7 @@ TEST_F(Sound, ThePlaylistAdvancesFromItsSecondEntryWithItsOffsets) {
     bMusiqueContinue = true;
     iVolumeMusique = 8;
     PlayScreenMusic("MUS\\A.WAV");
-    Run(2400);
+    Run(2000);
     // Volumes 8, 16, 4 and 8 again.
     EXPECT_EQ(HeardLevels(), (std::vector{1783, 2997, 316, 1783}));
     EXPECT_EQ(MusicVolumeOffset("mus\\c.wav"), 20);
@@ -257,7 +259,8 @@ TEST_F(Sound, TheReadersWalkChunksAndRefuseDamage) {
         std::string_view polled;  // the samples read; empty when refused
         std::string_view threaded;
     } cases[] = {
-        {Riff(Chunk("LIST", "odd") + format + Chunk("fact", "1234") + data + Chunk("cue ", "")), "abcdef", "abcdef"},
+        {Riff(Chunk("LIST", "odd") + format + Chunk("fact", "1234") + data + Chunk("cue ", "")), "abcdef",
+         "abcdef"},
         {Riff(format + data.substr(0, 12)), "abcd", "abcd"},
         {Riff(format + data).substr(0, 48), "", "abcd"},
         {Riff(data + format), "", "abcdef"},
