@@ -17,6 +17,7 @@ public:
 
     virtual std::uint32_t Ticks() = 0;
     virtual void Sleep(std::uint32_t milliseconds) = 0;
+    virtual std::uint32_t CalendarTime() = 0;
 
     virtual BoxAnswer ShowBox(std::string_view caption, std::string_view text, BoxKind kind) = 0;
     virtual void Beep() = 0;

@@ -19,6 +19,7 @@ void InstallBackend(Backend* backend) { installed = backend; }
 
 std::uint32_t Ticks() { return CurrentBackend().Ticks(); }
 void Sleep(std::uint32_t milliseconds) { CurrentBackend().Sleep(milliseconds); }
+std::uint32_t CalendarTime() { return CurrentBackend().CalendarTime(); }
 
 BoxAnswer ShowBox(std::string_view caption, std::string_view text, BoxKind kind) {
     Backend& backend = CurrentBackend();

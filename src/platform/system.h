@@ -12,6 +12,8 @@ namespace vanteris::platform {
 // Milliseconds since an arbitrary moment. It wraps, so compare differences.
 std::uint32_t Ticks();
 void Sleep(std::uint32_t milliseconds);
+// Seconds since 1970. The game seeds its generator with it, so the driver sets it.
+std::uint32_t CalendarTime();
 
 enum class BoxKind { Information, Warning, RetryCancel };
 enum class BoxAnswer { Ok, Retry, Cancel };

@@ -24,6 +24,7 @@ public:
         return static_cast<std::uint32_t>(now_ / Millisecond);
     }
     void Sleep(std::uint32_t milliseconds) override { Advance(milliseconds * Millisecond); }
+    std::uint32_t CalendarTime() override { return machine.calendarTime; }
 
     BoxAnswer ShowBox(std::string_view caption, std::string_view text, BoxKind kind) override {
         const Box box{std::string(caption), std::string(text), kind};

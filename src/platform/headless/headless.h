@@ -29,6 +29,7 @@ struct MachineState {
     bool hasDisplay = true;
     bool hasSoundDevice = true;
     bool captureSound = false;
+    std::uint32_t calendarTime = 1;
     std::deque<BoxAnswer> answers;  // for Retry/Cancel boxes, which are cancelled once it is empty
     std::function<void(const Box&)> onBox;
     // The user's turn to act: after each frame, and once a second while the game polls without drawing.
