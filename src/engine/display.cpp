@@ -6,6 +6,7 @@
 #include "base/settings.h"
 #include "base/text.h"
 #include "base/warnings.h"
+#include "engine/system_font.h"
 #include "platform/system.h"
 
 namespace vanteris {
@@ -34,6 +35,11 @@ ScreenBuffer* VisibleDib() { return WindowMinimized ? nullptr : &dib; }
 
 void CopyBufferToDib(const ScreenBuffer& buffer) {
     if (VisibleDib()) dib = buffer;
+}
+
+void DrawDibText(std::string_view text, int x, int y) {
+    constexpr Pixel Yellow = MakePixel(255, 255, 0);
+    if (VisibleDib()) DrawSystemText(dib, text, x, y, Yellow);
 }
 
 void BlitDibToWindow() {

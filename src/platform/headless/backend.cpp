@@ -115,6 +115,7 @@ HeadlessBackend& Instance() {
 
 Backend& TheBackend() { return Instance(); }
 MachineState& Machine() { return Instance().machine; }
+bool InputTaken() { return Instance().queue.empty(); }
 void Reset(std::uint32_t ticks) { Instance() = HeadlessBackend(ticks); }
 
 }  // namespace vanteris::platform::headless

@@ -59,5 +59,7 @@ void RightClick(int x, int y);
 void DoubleClick(int x, int y);
 // Windows-1252. Letters, digits and spaces come after their key's message.
 void Type(std::string_view text);
+// The game has emptied the queue. Unlike `MessageWaiting`, this takes no time and calls no `onFrame`.
+bool InputTaken();
 
 }  // namespace vanteris::platform::headless

@@ -1,0 +1,60 @@
+#include "app/win_main.h"
+
+#include <cstdlib>
+
+#include "app/hooks.h"
+#include "base/files.h"
+#include "base/game_folders.h"
+#include "base/settings.h"
+#include "engine/display.h"
+#include "engine/sound/playlist.h"
+#include "engine/sound/sound.h"
+#include "platform/system.h"
+
+namespace vanteris {
+namespace {
+
+void LoadSettings(const std::string& startFolder) {
+    ReadSettings(startFolder);
+    CreateGameFolders();
+    // The network machine is part of the program, so it is always there.
+    bMultiJoueurs = true;
+    WriteSettings();
+    if (cDebug > 0) bPleinEcran = false;
+}
+
+// The opening picture stands for the whole data set.
+bool LocateData() {
+    if (FileExists(DataPath("INTER\\DEBUT.MVQ"))) return true;
+    platform::SetLastError(platform::ErrorBadEnvironment);
+    FileShowError(WindowCaption());
+    return false;
+}
+
+// Every step tolerates what was never acquired.
+void ShutDown() {
+    FreeMusicList();
+    SoundShutdown();
+    CloseScreen();
+    platform::ShowCursor(true);
+}
+
+}  // namespace
+
+int WinMain(const std::string& startFolder, std::span<const std::string> arguments) {
+    InstallHooks();
+    LoadSettings(startFolder);
+    if (!InitScreen()) {
+        FileShowError("Error DirectDraw InitScreen");
+        return EXIT_FAILURE;
+    }
+    SoundAvailable = SoundInit();
+    platform::ShowCursor(false);
+    ParseCommandLine(arguments);
+
+    const bool dataFound = LocateData();
+    ShutDown();
+    return dataFound ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace vanteris

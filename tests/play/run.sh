@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# run.sh DRIVER WORK_FOLDER SCENARIO: plays a script, or a folder of scripts, on a fresh game folder.
+set -euo pipefail
+driver=$1 work=${2:?} scenario=$3
+
+settings=${scenario%.txt}.ini
+[[ -f $settings ]] || settings=$(dirname "$0")/default.ini
+scripts=("$scenario")
+[[ ! -d $scenario ]] || scripts=("$scenario"/*.txt)
+
+rm -rf "$work"
+mkdir -p "$work/game/SAVE"
+cp "$settings" "$work/game/SAVE/Orvane.ini"
+cd "$work"
+for script in "${scripts[@]}"; do
+    echo "== $script"
+    "$driver" --game game "$script"
+done

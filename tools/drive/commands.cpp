@@ -1,0 +1,148 @@
+#include "drive/commands.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/files.h"
+#include "base/text.h"
+#include "common/png.h"
+#include "drive/keys.h"
+#include "drive/monkey.h"
+#include "platform/headless/headless.h"
+#include "platform/window.h"
+
+namespace vanteris::drive {
+namespace {
+
+namespace headless = platform::headless;
+
+// How long the game may take, by its own clock, over anything that a script waits for.
+constexpr std::uint32_t Patience = 180'000;
+
+bool KeepWaiting(const Run& run, std::string_view complaint) {
+    if (run.elapsed <= Patience) return false;
+    const std::string where = run.screen ? Format("on screen %d", *run.screen) : "before any screen";
+    throw Failure(Format("%s after %d s, %s", complaint, Patience / 1000, where));
+}
+
+// Done once the game has taken all of the input and drawn a frame.
+Step Input(std::function<void()> gesture) {
+    return [gesture = std::move(gesture), made = false](Run& run) mutable {
+        if (run.ended) return made;
+        if (made) return headless::InputTaken() || KeepWaiting(run, "the input is still unread");
+        made = true;
+        run.screensEntered.clear();
+        gesture();
+        return false;
+    };
+}
+
+void Press(int x, int y) {
+    headless::MoveMouse(x, y);
+    platform::PostMessage(platform::MouseMessage(platform::MsgLeftDown, x, y, platform::LeftButton));
+}
+void Drag(int x, int y) {
+    platform::PostMessage(platform::MouseMessage(platform::MsgMouseMove, x, y, platform::LeftButton));
+}
+void Release(int x, int y) { platform::PostMessage(platform::MouseMessage(platform::MsgLeftUp, x, y)); }
+
+template <void (*Gesture)(int x, int y)>
+Step Mouse(Arguments& arguments) {
+    const int x = arguments.Number();
+    const int y = arguments.Number();
+    if (x >= platform::PictureWidth || y >= platform::PictureHeight) throw Failure("outside the picture");
+    return Input([=] { Gesture(x, y); });
+}
+
+Step Key(Arguments& arguments) {
+    const std::optional<int> key = KeyNamed(arguments.Text());
+    if (!key) throw Failure("unknown key");
+    return Input([=] { platform::PostKey(*key); });
+}
+
+Step Type(Arguments& arguments) {
+    const std::optional<std::string> text = platform::TryFromUtf8(arguments.Text());
+    if (!text) throw Failure("the game has no code for one of these characters");
+    return Input([=] { headless::Type(*text); });
+}
+
+Step Close(Arguments&) {
+    return Input([] { platform::PostMessage({platform::MsgClose}); });
+}
+
+Step Wait(Arguments& arguments) {
+    const std::uint32_t duration = arguments.Number();
+    return [=](Run& run) { return run.ended || run.elapsed >= duration; };
+}
+
+// A screen that came and went since the last input counts.
+Step AwaitScreen(Arguments& arguments) {
+    return [screen = arguments.Number()](Run& run) {
+        const auto entry = std::ranges::find(run.screensEntered, screen);
+        if (entry == run.screensEntered.end()) return run.screen == screen || KeepWaiting(run, "not reached");
+        run.screensEntered.erase(run.screensEntered.begin(), entry + 1);
+        return true;
+    };
+}
+
+Step AwaitExit(Arguments&) {
+    return [](Run& run) { return run.ended || KeepWaiting(run, "the game still runs"); };
+}
+
+Step Shot(Arguments& arguments) {
+    return [path = arguments.Text()](Run& run) {
+        const auto& picture = headless::Machine().picture;
+        if (picture.empty()) return KeepWaiting(run, "nothing is shown");
+        if (!tools::WritePng(path, picture, platform::PictureWidth, platform::PictureHeight))
+            throw Failure("the picture cannot be written");
+        return true;
+    };
+}
+
+Step ExpectFile(Arguments& arguments) {
+    return [name = arguments.Text()](Run&) {
+        if (!FileExists(GamePath(name))) throw Failure("not in the game folder");
+        return true;
+    };
+}
+
+// The monkey may find the way out of the game, which ends its work early.
+Step Monkey(Arguments& arguments) {
+    return [left = arguments.Number(), lastInput = std::uint32_t{0}](Run& run) mutable {
+        if (run.ended) return true;
+        if (!headless::InputTaken()) {
+            if (run.elapsed - lastInput > Patience) throw Failure("the game no longer reads its input");
+            return false;
+        }
+        if (left-- == 0) return true;
+        lastInput = run.elapsed;
+        run.screensEntered.clear();
+        MakeRandomInput(run.random);
+        return false;
+    };
+}
+
+constexpr CommandKind Kinds[] = {
+    {"move", Mouse<headless::MoveMouse>},
+    {"click", Mouse<headless::Click>},
+    {"rclick", Mouse<headless::RightClick>},
+    {"dblclick", Mouse<headless::DoubleClick>},
+    {"press", Mouse<Press>},
+    {"drag", Mouse<Drag>},
+    {"release", Mouse<Release>},
+    {"key", Key},
+    {"type", Type},
+    {"close", Close},
+    {"wait", Wait},
+    {"await screen", AwaitScreen},
+    {"await exit", AwaitExit},
+    {"shot", Shot},
+    {"expect file", ExpectFile},
+    {"monkey", Monkey},
+};
+
+}  // namespace
+
+std::span<const CommandKind> CommandKinds() { return Kinds; }
+
+}  // namespace vanteris::drive

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "drive/script.h"
+
+namespace vanteris::drive {
+
+// Runs `game` on the headless platform and plays the script between its frames. The game owns the loop, so
+// the verdict ends the process from wherever the game stands.
+[[noreturn]] void Drive(Script script, std::uint32_t seed, const std::function<int()>& game);
+
+// Prints one line and ends the process.
+[[noreturn]] void Fail(std::string_view reason);
+
+}  // namespace vanteris::drive

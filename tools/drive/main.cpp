@@ -1,0 +1,70 @@
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/win_main.h"
+#include "base/text.h"
+#include "drive/driver.h"
+
+namespace vanteris::drive {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* Usage = "usage: vanteris-drive --game DIR [--seed N] SCRIPT";
+
+struct Options {
+    std::string gameFolder;
+    std::uint32_t seed = 1;
+    std::string script;
+};
+
+std::uint32_t ParseSeed(std::string_view text) {
+    std::uint32_t seed = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), seed);
+    if (error != std::errc{} || end != text.end()) throw Failure(Usage);
+    return seed;
+}
+
+Options ParseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--game" && i + 1 < argc) {
+            options.gameFolder = argv[++i];
+        } else if (argument == "--seed" && i + 1 < argc) {
+            options.seed = ParseSeed(argv[++i]);
+        } else if (!argument.starts_with("--") && options.script.empty()) {
+            options.script = argument;
+        } else {
+            throw Failure(Usage);
+        }
+    }
+    if (options.gameFolder.empty() || options.script.empty()) throw Failure(Usage);
+    return options;
+}
+
+std::string ReadScript(const std::string& path) {
+    const std::ifstream file(path);
+    if (!file || fs::is_directory(path)) throw Failure(Format("cannot read %s", path));
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+}  // namespace vanteris::drive
+
+int main(int argc, char** argv) {
+    using namespace vanteris::drive;
+    try {
+        const Options options = ParseOptions(argc, argv);
+        Script script = ParseScript(ReadScript(options.script));
+        const fs::path folder = fs::absolute(options.gameFolder);
+        fs::create_directories(folder);
+        Drive(std::move(script), options.seed, [&] { return vanteris::WinMain(folder, {}); });
+    } catch (const std::exception& error) {
+        Fail(error.what());
+    }
+}
