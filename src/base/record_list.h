@@ -103,6 +103,19 @@ public:
     const T* Find(int number) const { return FindIf(Numbered{number}); }
     T* Find(int number) { return FindIf(Numbered{number}); }
 
+    template <class Predicate>
+    int CountIf(Predicate matches) const {
+        return static_cast<int>(std::count_if(begin(), end(), matches));
+    }
+    // Unlike a walk, leaves out the records that `visit` appends.
+    template <class Visitor>
+    void ForEachPresent(Visitor visit) const {
+        for (int position = 1, count = Count(); position <= count; ++position) {
+            IdleTick();
+            visit(*At(position));
+        }
+    }
+
     // The highest number plus one, at least 1.
     int NextNumber() const {
         int highest = 0;

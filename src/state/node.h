@@ -74,6 +74,11 @@ struct Node : Site {
     std::array<std::uint8_t, 72> acReserveNode{};
 };
 
+// A bubble's centre does not count among its owner's nodes.
+inline bool EstNodeDe(const Node& node, int iIdDieu) {
+    return node.iIdDieu == iIdDieu && node.cClasseNode != NodeCentre;
+}
+
 inline Node& ifnAjouteNode(RecordList<Node>& nodes, Node node) { return nodes.Add(std::move(node)); }
 // Also removes the tunnels that end at its cities.
 void fnSupprimeNode(RecordList<Node>& nodes, int number, Partie& partie);

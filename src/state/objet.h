@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "base/chain_order.h"
 #include "base/record_list.h"
-#include "state/pouv_perm.h"
 
 namespace vanteris {
 
@@ -17,6 +17,7 @@ struct PouvObj {
 };
 
 // A divine object. Its number says which object it is, so the store never assigns one.
+// `InChainOrder(list, &Objet::iIdent)` gives objects, and likewise their powers, by number.
 struct Objet : Watched {
     int iIdent = 0;
     RecordList<PouvObj> pLPouvObj;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/chain_order.h"
 #include "base/record_list.h"
 
 namespace vanteris {
@@ -20,9 +21,6 @@ struct PouvPerm {
     int bReduisible = 1;
     int iPourcentActif = 100;
 };
-
-// How a search by position counts.
-enum class Parcours { Insertion, Trie };
 
 // Deletes the record of the passed number, if any, then appends under the next free number.
 PouvPerm& fnAjoutePouvPerm(RecordList<PouvPerm>& list, PouvPerm pouvPerm);

@@ -31,11 +31,4 @@ const Tunnel* fnRechTunnelBulle(const Bulle& bulle, const RecordList<Tunnel>& tu
 // twice.
 RecordList<Tunnel> fnListeTunnels(int iIdBulle, int iIdNode, int iIdPop, const RecordList<Tunnel>& tunnels);
 
-// For a place about to be deleted: removes the tunnels that end at its cities. A remembered copy of a city
-// has the numbers of the real one, and cuts nothing.
-void CoupeTunnels(Partie& partie, const Ville& ville);
-void CoupeTunnels(Partie& partie, const Pop& pop);
-void CoupeTunnels(Partie& partie, const Node& node);
-void CoupeTunnels(Partie& partie, const Bulle& bulle);
-
 }  // namespace vanteris
