@@ -49,6 +49,15 @@ bool EmptyFolder(std::string_view path) {
     return emptied;
 }
 
+bool Rename(std::string_view from, std::string_view to) {
+    const auto source = platform::ResolvePath(from);
+    const auto destination = platform::ResolvePath(to);
+    if (!source || !destination) return false;
+    std::error_code error;
+    fs::rename(*source, *destination, error);
+    return Succeeded(error);
+}
+
 }  // namespace
 
 bool IsPlainName(std::string_view name) {
@@ -115,6 +124,29 @@ bool CopyGameFolder(std::string_view from, std::string_view to) {
         if (FileCopy(Format("%s\\%s", source, file), destination)) return true;
         FileShowError("CopyGameFolder CopyFile", destination);
         return false;
+    });
+}
+
+bool ReplaceGameFolder(std::string_view from, std::string_view to) {
+    if (!Accepts(from) || !Accepts(to)) return false;
+    const auto files = ListFolder(SaveFolderPath(from), fs::file_type::regular);
+    const auto oldFiles = ListFolder(SaveFolderPath(to), fs::file_type::regular);
+    if (!files || !oldFiles) return false;
+
+    const auto path = [](std::string_view folder, std::string_view file) {
+        return Format("%s\\%s", SaveFolderPath(folder), file);
+    };
+    const auto aside = [&](std::string_view file) { return path(to, file) + ".next"; };
+    const auto copyAside = [&](std::string_view file) { return FileCopy(path(from, file), aside(file)); };
+    const auto putInPlace = [&](std::string_view file) { return Rename(aside(file), path(to, file)); };
+    if (!std::ranges::all_of(*files, copyAside) || !std::ranges::all_of(*files, putInPlace)) {
+        const int cause = platform::LastError();
+        for (const std::string& file : *files) FileDelete(aside(file));
+        platform::SetLastError(cause);
+        return false;
+    }
+    return std::ranges::all_of(*oldFiles, [&](std::string_view file) {
+        return FileExists(path(from, file)) || FileDelete(path(to, file));
     });
 }
 

@@ -32,5 +32,7 @@ bool ClearNetGameFolder(std::string_view exchangeFolder, std::string_view gameNa
 bool DeleteGameFolder(std::string_view name);
 // Copies every file into an existing folder and stops, with a box, at the first failure.
 bool CopyGameFolder(std::string_view from, std::string_view to);
+// Makes an existing folder a copy of another. It is touched only once every file is safely on disk beside it.
+bool ReplaceGameFolder(std::string_view from, std::string_view to);
 
 }  // namespace vanteris

@@ -10,6 +10,22 @@ Ident::Ident(std::initializer_list<int> ids) {
     for (int id : ids) Add(id);
 }
 
+Ident Ident::Of(const std::vector<int>& ids) {
+    Ident set;
+    std::vector<int>& ascending = set.ascending_ = ids;
+    std::ranges::sort(ascending);
+    ascending.erase(std::ranges::unique(ascending).begin(), ascending.end());
+
+    std::vector<bool> seen(ascending.size());
+    set.inserted_.reserve(ascending.size());
+    for (int id : ids) {
+        const auto rank = std::ranges::lower_bound(ascending, id) - ascending.begin();
+        if (!seen[rank]) set.inserted_.push_back(id);
+        seen[rank] = true;
+    }
+    return set;
+}
+
 bool Ident::Contains(int id) const { return std::ranges::binary_search(ascending_, id); }
 
 void Ident::Add(int id) {

@@ -12,6 +12,8 @@ class Ident {
 public:
     Ident() = default;
     Ident(std::initializer_list<int> ids);
+    // As if each id were added in turn, but fast however many a file holds.
+    static Ident Of(const std::vector<int>& ids);
 
     auto begin() const { return inserted_.begin(); }
     auto end() const { return inserted_.end(); }

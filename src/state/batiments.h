@@ -18,6 +18,7 @@ extern RecordList<Correspondance> pLCorrespondances;
 
 // The common add, except that the first row of a table always becomes number 1. Returns the number.
 int ifnAjouteCorrespondance(RecordList<Correspondance>& table, Correspondance row);
+const Correspondance* ifnRechCorrespondance_Nr(int number, const RecordList<Correspondance>& table);
 
 // Reads BAT\BATTERR.DAT; without the file the table is empty.
 void ifnChargeCorrespondances();

@@ -38,6 +38,9 @@ constexpr bool EstNodeValide(int size, int level) {
     return size >= 0 && size < NbTaillesNode && level >= 0 && level < NbNiveauxNode;
 }
 
+// The `iTypeCarte` of the maps that `ifnCreeNode` makes.
+constexpr int CarteGeneree = 3;
+
 // The description of a node's map.
 struct Carte {
     int iTypeCarte = 0;

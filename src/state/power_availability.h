@@ -10,6 +10,8 @@ namespace vanteris {
 struct Dieu;
 struct Node;
 struct Objet;
+struct PouvObj;
+struct PouvPerm;
 
 // Power 0 is never known.
 bool ifnDieuConnaitPouv(const Dieu& dieu, int power);
@@ -24,6 +26,9 @@ bool ifnPrerequisPouv(const Dieu& dieu, const Pouvoir& pouvoir);
 // False where a fixed rule refuses the power on this screen and node (which may be null).
 bool ifnPouvAutorise(int screen, const Pouvoir& pouvoir, const Dieu& dieu, const Node* node,
                      const Partie& partie);
+
+// The power belongs on that tab of a shop.
+bool IsOfferedIn(int category, const Pouvoir& pouvoir);
 
 // The powers that qualify, as a temporary list.
 template <class Predicate>
@@ -46,5 +51,10 @@ RecordList<Pouvoir> ifnListePouvAuto(const Dieu& dieu);
 // null.
 RecordList<Pouvoir> ifnListePouvCible(const Dieu* dieu, int screen, bool objectMode, const Objet* objet,
                                       const Node* node, const Partie& partie);
+
+// The permanent powers of a bubble on the ring screen, or of a node of the selected bubble on screen 19.
+RecordList<PouvPerm> fnListePouvPermSelection(int bubbleOrNode);
+// The powers of the chosen object that the player's god can afford to use.
+RecordList<PouvObj> fnListePouvObjSelection();
 
 }  // namespace vanteris

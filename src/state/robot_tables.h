@@ -25,6 +25,13 @@ struct RobotMethode {
 int ifnAjouteRobotAction(RecordList<RobotAction>& table, RobotAction row);
 int ifnAjouteRobotMethode(RecordList<RobotMethode>& table, RobotMethode row);
 
+inline auto* ifnRechRobotAction_Nr(int number, auto& table) {
+    return SearchByNumber("ifnRechRobotAction_Nr", number, table);
+}
+inline auto* ifnRechRobotMethode_Nr(int number, auto& table) {
+    return SearchByNumber("ifnRechRobotMethode_Nr", number, table);
+}
+
 // Both replace `found` with the matching rows and return -1, whatever they found.
 int ifnRechRobotAction(int key, int number, const RecordList<RobotAction>& table,
                        RecordList<RobotAction>& found);

@@ -41,6 +41,8 @@ extern Handle<Objet> pMemObjet;
 
 extern Action ActionCourante;  // the action that the screens are building
 extern bool bModeObjet;        // the powers on offer are those of `pMemObjet`
+extern int iPouvoirChoisi;     // the power picked for use, -1 for none
+extern int iRaceAffichee;      // the race whose portrait is loaded, -1 for none
 extern bool bCouleursFoi;      // the city view tints the inhabitants by their faith
 
 inline Adresse AdresseSelection() { return {iSelBulle, iSelNode, iSelPop, iSelVille}; }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string_view>
+
+namespace vanteris {
+
+// Loads a slot as the running game and enters the screen where the player stood, which it leaves in `cInter`.
+// When asked, it then copies the slot's files into the running game's folder.
+bool ifnRestaurePartie(std::string_view slot, bool copyToAuto);
+
+}  // namespace vanteris
