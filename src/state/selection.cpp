@@ -27,6 +27,8 @@ Handle<Objet> pMemObjet;
 
 Action ActionCourante;
 bool bModeObjet = false;
+int iPouvoirChoisi = -1;
+int iRaceAffichee = -1;
 bool bCouleursFoi = false;
 
 void OubliePointeursSelection() {
