@@ -19,7 +19,7 @@ bool ReadParameterFile(std::string_view name, int mandatoryColumns,
                        const std::function<void(const ParameterLine&)>& take, std::size_t lineCapacity) {
     const auto lines = FileReadDataLines(name, lineCapacity);
     if (!lines) {
-        ReportMissingData(Format("file %s", name));
+        ReportMissingFile(name);
         return false;
     }
     for (const std::string& text : *lines) {

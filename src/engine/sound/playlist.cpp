@@ -33,7 +33,7 @@ void AddMusicTrack(MusicTrack track) {
 void LoadMusicList() {
     FreeMusicList();
     const std::string path = DataPath(ListName);
-    if (!FileExists(path)) ReportMissingData(Format("file %s", ListName));
+    if (!FileExists(path)) ReportMissingFile(ListName);
     const Profile profile = Profile::Load(path);
     for (int number = 1;; ++number) {
         const std::string value = profile.Get("LIST", std::to_string(number)).value_or("");

@@ -17,7 +17,7 @@ namespace {
 std::optional<std::string> FindSound(std::string_view name) {
     std::string path = DataPath(name);
     if (FileExists(path)) return path;
-    ReportMissingData(Format("file %s", name));
+    ReportMissingFile(name);
     return std::nullopt;
 }
 

@@ -130,7 +130,7 @@ void InitVideoDecoder() { MvqInitRgb555(); }
 bool ShowVideoStill(std::string_view name) {
     std::optional<File> file = FileOpen(DataPath(name));
     if (file && DecodeStill(*file)) return true;
-    ReportMissingData(Format("file %s", name));
+    ReportMissingFile(name);
     ShowFileError(name);
     return false;
 }
@@ -138,7 +138,7 @@ bool ShowVideoStill(std::string_view name) {
 void OpenAnimation(std::string_view name, ScreenBuffer& destination) {
     animFrames.reset();
     if (HoldClip(name)) animFrames.emplace(AnimClip);
-    if (NextAnimationFrame(destination) == 0) ReportMissingData(Format("file %s", name));
+    if (NextAnimationFrame(destination) == 0) ReportMissingFile(name);
 }
 
 int NextAnimationFrame(ScreenBuffer& destination) {
