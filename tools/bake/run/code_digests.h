@@ -1,7 +1,7 @@
 #pragma once
 
 // A result depends on the code that made it: the generator's source file and, through its includes, each
-// header and the source file of the same name. The base and platform layers are taken to be stable.
+// header and the source files that go with it. The base and platform layers are taken to be stable.
 
 #include <map>
 #include <string>

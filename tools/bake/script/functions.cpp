@@ -43,7 +43,7 @@ Value Chance(Arguments a) {
 }
 
 Value Polar(Arguments a) {
-    return Value({a[0] * std::sin(a[1] * Degree), -a[0] * std::cos(a[1] * Degree)});
+    return Value(std::vector<Value>{a[0] * std::sin(a[1] * Degree), -a[0] * std::cos(a[1] * Degree)});
 }
 
 Value Pad(Arguments a) {
