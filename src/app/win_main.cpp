@@ -10,6 +10,8 @@
 #include "engine/sound/playlist.h"
 #include "engine/sound/sound.h"
 #include "platform/system.h"
+#include "state/batiments.h"
+#include "state/partie.h"
 
 namespace vanteris {
 namespace {
@@ -33,6 +35,7 @@ bool LocateData() {
 
 // Every step tolerates what was never acquired.
 void ShutDown() {
+    pLCorrespondances.Clear();
     FreeMusicList();
     SoundShutdown();
     CloseScreen();
@@ -43,6 +46,7 @@ void ShutDown() {
 
 int WinMain(const std::string& startFolder, std::span<const std::string> arguments) {
     InstallHooks();
+    fnInitPartie(PartieEnCours);
     LoadSettings(startFolder);
     if (!InitScreen()) {
         FileShowError("Error DirectDraw InitScreen");

@@ -27,6 +27,13 @@ eventually() {
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Vanteris 1\.0\.10\.967$'); }
 
+# The box is the only thing on the screen that is not black. This leaves the mouse on it.
+find_box() {
+    local corner
+    corner=$(import -silent -window root png:- | convert - -trim -format '%w %[fx:page.x+5] %[fx:page.y+5]' info: 2>/dev/null)
+    ((${corner%% *} > 1)) && xdotool mousemove ${corner#* }
+}
+
 start_probe() {
     "$probe" >input.log &
     pid=$!
@@ -84,6 +91,17 @@ for signal in INT TERM; do
     kill -$signal "$pid"
     ends_with $((128 + $(kill -l $signal)))
 done
+
+echo "Without data the game shows a box, says so and fails"
+mkdir SAVE
+printf '[Chemins]\nCD=%s\n[Options]\nPleinEcran=0\n' "$PWD" >SAVE/Orvane.ini
+"$game" 2>error.log &
+pid=$!
+eventually find_box
+box=$(xdotool getmouselocation)
+xdotool windowfocus "${box##*window:}" key Return
+ends_with 1
+grep -q "data cannot be found" error.log || fail "it says: $(<error.log)"
 
 echo "Without a display the game says so"
 if env -u DISPLAY -u XDG_RUNTIME_DIR "$game" 2>error.log; then fail "it exits 0"; fi

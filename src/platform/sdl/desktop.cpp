@@ -14,7 +14,8 @@
 namespace vanteris::platform::sdl {
 namespace {
 
-// Steps by one to four milliseconds, and is read several times faster than the exact clock.
+// Steps by a few milliseconds, but is read several times faster than the exact clock: the idle tick needs
+// that.
 std::int64_t CoarseTime() {
     timespec time{};
     ::clock_gettime(CLOCK_MONOTONIC_COARSE, &time);
@@ -45,12 +46,14 @@ std::string WrapLines(std::string text) {
 }
 
 void LogBox(std::string_view caption, std::string text) {
-    std::ranges::replace_if(text, [](unsigned char c) { return c < ' '; }, ' ');
+    std::ranges::replace_if(
+        text, [](unsigned char c) { return c < ' '; }, ' ');
     std::fprintf(stderr, "%s: %s\n", ToUtf8(caption).c_str(), ToUtf8(text).c_str());
 }
 
 constexpr SDL_MessageBoxButtonData OkButton[] = {
-    {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, int(BoxAnswer::Ok), "OK"}};
+    {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, int(BoxAnswer::Ok),
+     "OK"}};
 constexpr SDL_MessageBoxButtonData RetryCancelButtons[] = {
     {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, int(BoxAnswer::Retry), "Retry"},
     {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, int(BoxAnswer::Cancel), "Cancel"}};
@@ -76,7 +79,7 @@ public:
         SDL_Quit();
     }
 
-    std::uint32_t Ticks() override { return SDL_GetTicks(); }
+    std::uint32_t Ticks() override { return static_cast<std::uint32_t>(CoarseTime()); }
     void Sleep(std::uint32_t milliseconds) override {
         if (view_) view_->Refresh();
         SDL_Delay(milliseconds);
@@ -89,8 +92,10 @@ public:
         const bool question = kind == BoxKind::RetryCancel;
         const std::string title = ToUtf8(caption);
         const std::string message = ToUtf8(WrapLines(std::string(text)));
-        const auto buttons = question ? std::span<const SDL_MessageBoxButtonData>(RetryCancelButtons) : OkButton;
-        const Uint32 icon = kind == BoxKind::Information ? SDL_MESSAGEBOX_INFORMATION : SDL_MESSAGEBOX_WARNING;
+        const auto buttons =
+            question ? std::span<const SDL_MessageBoxButtonData>(RetryCancelButtons) : OkButton;
+        const Uint32 icon =
+            kind == BoxKind::Information ? SDL_MESSAGEBOX_INFORMATION : SDL_MESSAGEBOX_WARNING;
         const SDL_MessageBoxData box{.flags = icon | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
                                      .window = view_ ? view_->Window() : nullptr,
                                      .title = title.c_str(),
