@@ -92,7 +92,9 @@ Pop* ifnCreePop(int iIdDieu, Node& node, int iIdRace, Partie& partie) {
 void fnTuePop(Node& node, int iIdPop) {
     Pop* pop = ifnRechPop_Nr(iIdPop, node.pLPop);
     if (!pop) return;
-    node.iPopu = SatSub(node.iPopu, ifnTotalFoi(pop->pLFoi.First()));
+    // The faith records can count people that the sums never did, or no longer do.
+    const int dying = std::max(std::min(ifnTotalFoi(pop->pLFoi.First()), pop->iPopu), 0);
+    node.iPopu = SatSub(node.iPopu, dying);
     pop->bMorte = 1;
     if (Adresse{iSelBulle, iSelNode, iSelPop} == AdresseDe(*pop)) iSelPop = iSelRace = -1;
 }

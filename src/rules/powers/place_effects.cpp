@@ -45,6 +45,12 @@ void PlaceAsTold(Node& node, const Action& action) {
     node.iReserveNodeC = action.iParam3;
 }
 
+// Nobody lives on a bubble's centre, which does not even know its bubble's number.
+Pop* CreatePop(const Usage& use, Node* node, int race) {
+    if (!node || node->cClasseNode == NodeCentre) return nullptr;
+    return ifnCreePop(use.user.iIdent, *node, race, use.partie);
+}
+
 int Emigrants(int inhabitants, int percentage) {
     if (percentage >= 100) return inhabitants;
     return std::max(Saturate(static_cast<double>(inhabitants) * percentage / 100), 1);
@@ -94,7 +100,7 @@ int fnPouvUtilise_CreationPop(const Usage& use) {
     const Action& action = use.action;
     if (action.iIdBulleCible < BulleNursery || action.iParam18 < 0) return NothingMade;
     Node* node = use.TargetOrNursery().node;
-    Pop* pop = node ? ifnCreePop(use.user.iIdent, *node, action.iParam1, use.partie) : nullptr;
+    Pop* pop = CreatePop(use, node, action.iParam1);
     if (!pop) return NothingMade;
 
     Rename(*pop, action.szNomPop);
@@ -119,8 +125,7 @@ int fnPouvUtilise_Migration(const Usage& use) {
     const Action& action = use.action;
     const Lieu home = TrouveLieu(use.partie, {action.iParam1, action.iParam2, action.iParam3}, &use.user);
     Node* destination = use.Target().node;
-    if (!home.pop || !destination) return 0;
-    Pop* colony = ifnCreePop(use.user.iIdent, *destination, home.pop->iIdRace, use.partie);
+    Pop* colony = home.pop ? CreatePop(use, destination, home.pop->iIdRace) : nullptr;
     if (!colony) return 0;
 
     colony->iCivilisation = home.pop->iCivilisation;
