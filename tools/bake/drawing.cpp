@@ -13,9 +13,9 @@ namespace {
 constexpr int FaintestAlpha = 5;
 
 void PlaceHotSpot(Picture& picture, const Value& hot) {
-    const std::vector<Value> place = hot.Text() == "centre"
-                                         ? std::vector<Value>{picture.image.width / 2, picture.image.height / 2}
-                                         : hot.List();
+    const std::vector<Value> place =
+        hot.Text() == "centre" ? std::vector<Value>{picture.image.width / 2, picture.image.height / 2}
+                               : hot.List();
     if (place.size() != 2) throw BakeError("hot is either \"centre\" or two numbers");
     picture.hotX = place[0].Int();
     picture.hotY = place[1].Int();
@@ -31,10 +31,12 @@ Picture Draw(const Recipe& recipe, std::string_view source) {
     }
     const std::size_t mark = source.find('#');
     const SourceFile& file = recipe.Read(source.substr(0, mark));
-    const std::string document = ExpandTemplate(recipe, file);
+    // Lighting filters work in drawn pixels, so a template needs to know the factor.
+    const int oversample = recipe.Get("oversample", 1).Int();
+    const std::string document = ExpandTemplate(recipe.With({{"oversample", oversample}}), file);
     try {
         const std::string element(mark == std::string_view::npos ? "" : source.substr(mark + 1));
-        return RenderSvg(document, {recipe.Get("oversample", 1).Int(), element});
+        return RenderSvg(document, {oversample, element});
     } catch (const BakeError& error) {
         throw BakeError(Format("%s: %s", source, error.what()));
     }
@@ -67,7 +69,8 @@ Picture Trimmed(const Picture& picture) {
     }
     if (right == 0) return {Image(1, 1)};
     Picture trimmed{Image(right - left, bottom - top), picture.hotX - left, picture.hotY - top};
-    for (int y = top; y < bottom; ++y) std::copy_n(&image.At(left, y), right - left, &trimmed.image.At(0, y - top));
+    for (int y = top; y < bottom; ++y)
+        std::copy_n(&image.At(left, y), right - left, &trimmed.image.At(0, y - top));
     return trimmed;
 }
 

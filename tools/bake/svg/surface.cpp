@@ -33,7 +33,8 @@ constexpr std::size_t KeptPixels = 48'000'000;
     throw BakeError(message);
 }
 
-std::set<std::string_view> NamesAfter(std::string_view document, std::initializer_list<std::string_view> marks) {
+std::set<std::string_view> NamesAfter(std::string_view document,
+                                      std::initializer_list<std::string_view> marks) {
     std::set<std::string_view> names;
     for (std::string_view mark : marks) {
         for (auto at = document.find(mark); at != std::string_view::npos; at = document.find(mark, at)) {
@@ -44,8 +45,11 @@ std::set<std::string_view> NamesAfter(std::string_view document, std::initialize
     return names;
 }
 
-// The renderer would silently leave out whatever refers to a misspelt name.
+// The renderer would silently leave out whatever refers to a misspelt name, or to a filter that it lacks.
 void CheckReferences(std::string_view document) {
+    if (document.find("<feDropShadow") != std::string_view::npos) {
+        throw BakeError("feDropShadow is not drawn everywhere: use feGaussianBlur and feOffset");
+    }
     const auto ids = NamesAfter(document, {"id=\"", "id='"});
     for (std::string_view name : NamesAfter(document, {"url(#", "href=\"#"})) {
         if (!ids.contains(name)) throw BakeError(Format("nothing has the id \"%s\"", name));
@@ -103,9 +107,10 @@ Canvas NewCanvas(const Surface& surface) { return {cairo_create(surface.get()), 
 
 Surface ViewOf(const Surface& surface) {
     cairo_surface_t* shared = surface.get();
-    return {cairo_image_surface_create_for_data(
-                cairo_image_surface_get_data(shared), CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(shared),
-                cairo_image_surface_get_height(shared), cairo_image_surface_get_stride(shared)),
+    return {cairo_image_surface_create_for_data(cairo_image_surface_get_data(shared), CAIRO_FORMAT_ARGB32,
+                                                cairo_image_surface_get_width(shared),
+                                                cairo_image_surface_get_height(shared),
+                                                cairo_image_surface_get_stride(shared)),
             cairo_surface_destroy};
 }
 
@@ -128,8 +133,11 @@ Image ToImage(const Surface& surface, int oversample) {
         }
         if (a == 0) return {};
         const float scale = 255.0F / a;
-        const auto straight = [scale](unsigned sum) -> std::uint8_t { return std::min(sum * scale + 0.5F, 255.0F); };
-        return {straight(r), straight(g), straight(b), static_cast<std::uint8_t>(a / (oversample * oversample))};
+        const auto straight = [scale](unsigned sum) -> std::uint8_t {
+            return std::min(sum * scale + 0.5F, 255.0F);
+        };
+        return {straight(r), straight(g), straight(b),
+                static_cast<std::uint8_t>(a / (oversample * oversample))};
     };
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) image.At(x, y) = mean(x, y);
@@ -149,8 +157,8 @@ Surface Rasterise(const std::string& document, int width, int height, const std:
     SetFontOptions(canvas.get());
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
     const std::string fragment = "#" + id;
-    if (!rsvg_handle_render_layer(handle.get(), canvas.get(), id.empty() ? nullptr : fragment.c_str(), &viewport,
-                                  &error)) {
+    if (!rsvg_handle_render_layer(handle.get(), canvas.get(), id.empty() ? nullptr : fragment.c_str(),
+                                  &viewport, &error)) {
         Fail(error, document);
     }
     cairo_surface_flush(surface.get());
