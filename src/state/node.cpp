@@ -18,7 +18,6 @@ constexpr int PlacementTries = 1000;
 constexpr int Clearance = 100;  // between two planets, and around the centre
 constexpr int OrbitSpread = 150;
 
-constexpr int GeneratedMap = 3;
 constexpr std::uint32_t MainTerrainWeight = 24;
 
 struct Position {
@@ -47,7 +46,7 @@ int InitialValue(const Partie& partie, int classe, int size, int level) {
 
 Carte DrawMap(const Partie& partie, int classe, int terrain) {
     if (terrain == TerrainAuHasard) terrain = DrawTerrain();
-    Carte carte{.iTypeCarte = GeneratedMap};
+    Carte carte{.iTypeCarte = CarteGeneree};
     carte.iVariante = Rand() % (partie.iNbVariantesCarte + 1) + 1;
     if (IsPlanet(classe)) carte.uiTerrain[std::clamp(terrain, 1, NbTerrainsPlanete) - 1] = MainTerrainWeight;
     return carte;

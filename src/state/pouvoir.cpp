@@ -1,6 +1,7 @@
 #include "state/pouvoir.h"
 
 #include <array>
+#include <map>
 
 #include "state/parameter_file.h"
 #include "state/partie.h"
@@ -108,11 +109,15 @@ void fnIndexePouvCibles(Partie& partie) {
 }
 
 void fnIndexePouvRequerants(RecordList<Pouvoir>& pouvoirs) {
+    // The table may come from a peer, and be of any length.
+    std::map<int, Pouvoir*> byNumber;
+    for (Pouvoir& pouvoir : pouvoirs) {
+        if (pouvoir.iIdent > 0) byNumber[pouvoir.iIdent] = &pouvoir;
+    }
     for (const Pouvoir& pouvoir : pouvoirs) {
         for (const Ident* prerequisites : {&pouvoir.pLIdRequis1, &pouvoir.pLIdRequis2}) {
             for (int number : *prerequisites) {
-                Pouvoir* required = number > 0 ? pouvoirs.Find(number) : nullptr;
-                if (required) required->pLIdRequerants.Add(pouvoir.iIdent);
+                if (byNumber.contains(number)) byNumber[number]->pLIdRequerants.Add(pouvoir.iIdent);
             }
         }
     }
