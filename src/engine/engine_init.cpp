@@ -1,20 +1,17 @@
 #include "engine/engine_init.h"
 
-#include <ctime>
-
 #include "base/random.h"
 #include "engine/dirty_rects.h"
 #include "engine/video/video.h"
+#include "platform/system.h"
 #include "state/batiments.h"
 #include "state/partie.h"
 #include "state/selection.h"
 
 namespace vanteris {
 
-std::optional<std::uint32_t> FixedSeed;
-
 void EngineInit() {
-    SeedRand(FixedSeed.value_or(static_cast<std::uint32_t>(std::time(nullptr))));
+    SeedRand(platform::CalendarTime());
 
     fnInitPartie(PartieEnCours);
     PartieEnCours.iNbDieuxMax = 16;

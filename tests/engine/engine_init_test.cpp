@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/random.h"
+#include "platform/headless/headless.h"
 #include "state/partie.h"
 #include "support/game_folder.h"
 
@@ -12,9 +13,8 @@ namespace {
 TEST(EngineInitTest, StartsARepeatableEmptyGameEvenWithoutData) {
     const GameFolder folder;
     PartieEnCours.iCptTour = 9;
-    FixedSeed = 42;
+    platform::headless::Machine().calendarTime = 42;
     EngineInit();
-    FixedSeed.reset();
     EXPECT_EQ(RandState(), 42U);
     EXPECT_EQ(PartieEnCours.iCptTour, 0);
     EXPECT_EQ(PartieEnCours.iNbDieuxMax, 16);
