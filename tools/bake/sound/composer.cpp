@@ -15,6 +15,12 @@ namespace {
 constexpr int Steps = 7;
 using Progression = std::array<int, 4>;
 using Rhythm = std::vector<int>;
+// The degree that a tune aims for at the start of each bar.
+using Contour = std::array<double, 4>;
+
+constexpr Contour ThemeContours[] = {{0, 4, 5, 1.5}, {2, 6, 4, 1.5}, {4, 1, 5, 3},
+                                     {7, 4, 2, 4},   {4, 7, 3, 1},   {0, 2, 6, 4}};
+constexpr Contour BridgeContours[] = {{5, 7, 8, 3}, {8, 5, 7, 4}, {3, 5, 8, 6}};
 
 // The chords of each list suit that place in a phrase; none is the mode's diminished one.
 struct Mode {
@@ -44,7 +50,10 @@ struct Metre {
 const Metre FourBeats{
     {{3, 1, 2, 2}, {2, 1, 1, 2, 2}, {2, 2, 3, 1}, {4, 2, 1, 1}, {3, 1, 3, 1}, {2, 2, 2, 1, 1}},
     {{6, 2}, {4, 4}, {2, 2, 4}, {3, 1, 4}, {6, 1, 1}},
-    {{0, 4, 7, 9, 11, 9, 7, 4}, {0, 4, 9, 4, 7, 4, 9, 4}, {0, 7, 4, 9, 7, 11, 9, 7}, {0, 4, 7, 4, 9, 7, 11, 7}}};
+    {{0, 4, 7, 9, 11, 9, 7, 4},
+     {0, 4, 9, 4, 7, 4, 9, 4},
+     {0, 7, 4, 9, 7, 11, 9, 7},
+     {0, 4, 7, 4, 9, 7, 11, 7}}};
 const Metre ThreeBeats{{{3, 1, 2}, {2, 2, 2}, {2, 1, 1, 2}, {2, 3, 1}},
                        {{4, 2}, {4, 1, 1}, {2, 4}},
                        {{0, 4, 7, 9, 7, 4}, {0, 4, 9, 7, 11, 7}, {0, 7, 9, 11, 9, 7}}};
@@ -136,22 +145,22 @@ private:
         const int approach = mode_.approaches[mode_.approaches[0] == departure ? 1 : 0];
         introduction_.chords = {0, approach};
 
-        const double start = dice_.Between(0, 4);
-        const double top = dice_.Between(4, 7);
-        question_ = WritePhrase({0, departure, approach, mode_.cadence}, {start, top, top - 1, 1.5});
+        const Contour& contour = dice_.Pick(ThemeContours);
+        question_ = WritePhrase({0, departure, approach, mode_.cadence}, contour);
 
         // The answer repeats the question's first half, then walks down to the home note.
         answer_ = question_;
         answer_.chords = {0, departure, mode_.cadence, 0};
-        PlaceStressedTones(answer_, {start, top, 3.5, 0}, 2);
+        PlaceStressedTones(answer_, {0, 0, 3.5, 0}, 2);
         answer_.tune.back().degree = 0;
         JoinStressedTones(answer_.tune);
 
-        bridge_ = WritePhrase(dice_.Pick(mode_.bridges), {5, 7, 8, 3});
+        const Progression& bridge = dice_.Pick(mode_.bridges);
+        bridge_ = WritePhrase(bridge, dice_.Pick(BridgeContours));
     }
 
     // The third bar takes up the rhythm of the first, and the fourth is one long note.
-    Phrase WritePhrase(const Progression& chords, const std::array<double, 4>& contour) {
+    Phrase WritePhrase(const Progression& chords, const Contour& contour) {
         Phrase phrase{{chords.begin(), chords.end()}};
         const Rhythm motif = dice_.Pick(metre_.moving);
         int start = 0;
@@ -167,15 +176,16 @@ private:
         return phrase;
     }
 
-    // Stressed notes belong to the chord, and follow a contour that has a point on each bar line.
-    void PlaceStressedTones(Phrase& phrase, const std::array<double, 4>& contour, int firstBar) {
+    // Stressed notes belong to the chord and follow the contour.
+    void PlaceStressedTones(Phrase& phrase, const Contour& contour, int firstBar) {
         int previous = -Steps;
         for (Tone& tone : phrase.tune) {
             if (!tone.stressed) continue;
             const int bar = tone.start / barLength_;
             const double along = static_cast<double>(tone.start % barLength_) / barLength_;
             const double aim = std::lerp(contour[bar], contour[std::min(bar + 1, 3)], along);
-            if (bar >= firstBar) tone.degree = NearestChordTone(phrase.chords[bar], aim + dice_.Noise(), previous);
+            if (bar >= firstBar)
+                tone.degree = NearestChordTone(phrase.chords[bar], aim + dice_.Noise(), previous);
             previous = tone.degree;
         }
     }
@@ -221,7 +231,8 @@ private:
         const int lowest = std::clamp(piece_.key - 14, 50, 56);
         Add(&FindVoice("bass"), 0, barLength_, InOctave(Pitch(chord), 36), gain - 7, 0);
         for (int part = 0; part < 3; ++part) {
-            Add(piece_.chords, 0, barLength_, InOctave(Pitch(chord + 2 * part), lowest), gain - 8, 0.6 * (part - 1));
+            Add(piece_.chords, 0, barLength_, InOctave(Pitch(chord + 2 * part), lowest), gain - 8,
+                0.6 * (part - 1));
         }
     }
 

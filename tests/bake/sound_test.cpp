@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <complex>
+#include <set>
+
+#include "bake/sound/composer.h"
+#include "engine/sound/wave_file.h"
+#include "support/game_folder.h"
+
+namespace vanteris::bake {
+namespace {
+
+double StrengthAt(const Signal& signal, double frequency) {
+    std::complex<double> sum;
+    for (std::size_t index = 0; index < std::min(signal.size(), SampleCount(0.4)); ++index) {
+        sum += double{signal[index]} * std::polar(1.0, Tau * frequency * Seconds(index));
+    }
+    return std::abs(sum);
+}
+
+TEST(Synthesiser, TheGameReadsWhatIsWritten) {
+    const test::GameFolder folder;
+    folder.Write("A.WAV", WriteWav(std::vector<std::int16_t>{1, -2, 0x1234, 0}, 2));
+    std::optional<WaveFile> wave = WavOpen(GamePath("A.WAV"));
+    ASSERT_TRUE(wave);
+    EXPECT_EQ(wave->format.BytesPerSecond(), 88200U);
+    EXPECT_EQ(WavRead(*wave, 100), (Bytes{1, 0, 0xFE, 0xFF, 0x34, 0x12, 0, 0}));
+}
+
+TEST(Synthesiser, InstrumentsAreInTune) {
+    Dice dice(1);
+    for (const Voice& voice : Instruments()) {
+        const Signal signal = PlayNote(voice, {.pitch = 69, .hold = 0.5}, dice);
+        EXPECT_GT(StrengthAt(signal, 440), 2 * std::max(StrengthAt(signal, 415.3), StrengthAt(signal, 466.2)))
+            << voice.name;
+    }
+}
+
+TEST(Synthesiser, NoVoiceClicksAtEitherEnd) {
+    Dice dice(1);
+    for (std::span<const Voice> family : {Instruments(), Noises()}) {
+        for (const Voice& voice : family) {
+            const Signal signal = PlayNote(voice, {}, dice);
+            ASSERT_FALSE(signal.empty()) << voice.name;
+            EXPECT_LT(std::abs(signal.front()) + std::abs(signal.back()), 0.01) << voice.name;
+        }
+    }
+}
+
+TEST(Synthesiser, ALoopHasNoSeamAndNothingClips) {
+    Dice dice(1);
+    const Score score{{&FindVoice("glass"), 0.6, {.pitch = 45, .hold = 0.6}}};
+    const std::vector<std::int16_t> samples = Record(score, {.length = 1, .loop = true, .level = 0}, dice);
+    // Three decibels below full scale.
+    EXPECT_NEAR(std::max<int>(std::ranges::max(samples), -std::ranges::min(samples)), 23197, 1);
+    // The curve goes on across the seam in the direction it had.
+    EXPECT_NEAR(samples.front(), 2 * samples.back() - samples[samples.size() - 2], 50);
+    EXPECT_GT(*std::max_element(samples.begin(), samples.begin() + 250), 5000);
+}
+
+TEST(Composer, TunesKeepToTheModeMoveByStepsAndComeHome) {
+    const std::pair<const char*, std::set<int>> modes[] = {{"major", {0, 2, 4, 5, 7, 9, 11}},
+                                                           {"dorian", {0, 2, 3, 5, 7, 9, 10}},
+                                                           {"phrygian", {0, 1, 3, 5, 7, 8, 10}}};
+    const Voice* flute = &FindVoice("flute");
+    std::set<std::vector<int>> tunes;
+    int moves = 0;
+    int steps = 0;
+    for (int seed = 0; seed < 30; ++seed) {
+        const auto& [mode, scale] = modes[seed % 3];
+        Dice dice(seed);
+        const Piece piece{.key = 60,
+                          .mode = mode,
+                          .beats = 3 + seed % 2,
+                          .lead = flute,
+                          .chords = &FindVoice("pad"),
+                          .figure = &FindVoice("harp")};
+        std::vector<int> tune;
+        for (const Event& event : Compose(piece, dice).score) {
+            const auto pitch = static_cast<int>(event.note.pitch);
+            EXPECT_TRUE(scale.contains(pitch % 12)) << seed;
+            if (event.voice != flute) continue;
+            steps += !tune.empty() && std::abs(pitch - tune.back()) <= 2;
+            tune.push_back(pitch);
+            ++moves;
+        }
+        EXPECT_EQ(tune.back(), 60) << seed;
+        tunes.insert(tune);
+    }
+    EXPECT_EQ(tunes.size(), 30U);
+    EXPECT_GT(steps, moves / 2);
+}
+
+}  // namespace
+}  // namespace vanteris::bake
