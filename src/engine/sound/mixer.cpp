@@ -66,6 +66,7 @@ void SoundBuffer::PlayFromStart(Repeat repeat) {
     cursor_ = 0;
     repeat_ = repeat;
     playing_ = true;
+    wrapped_ = false;
 }
 
 void SoundBuffer::Stop() {
@@ -95,6 +96,7 @@ void SoundBuffer::AddTo(std::span<float> sum) {
         phase_ %= OutputRate;
         if (frame_ < frameCount_) continue;
         MoveCursor(Size());
+        wrapped_ = true;
         cursor_ = 0;
         frame_ = repeat_ == Repeat::Looping ? frame_ % frameCount_ : 0;
         if (repeat_ == Repeat::Once) Halt();
@@ -116,7 +118,7 @@ float SoundBuffer::Interpolate(std::size_t channel) const {
     const auto frame = static_cast<std::ptrdiff_t>(frame_);
     const float from = SampleAt(frame, channel);
     if (phase_ == 0) return from;
-    const float before = SampleAt(frame - 1, channel);
+    const float before = frame > 0 || wrapped_ ? SampleAt(frame - 1, channel) : from;
     const float to = SampleAt(frame + 1, channel);
     const float after = SampleAt(frame + 2, channel);
     const float t = static_cast<float>(phase_) / OutputRate;

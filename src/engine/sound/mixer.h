@@ -81,6 +81,7 @@ private:
     Notifications notifications_;
     Repeat repeat_ = Repeat::Once;
     bool playing_ = false;
+    bool wrapped_ = false;  // until then, nothing comes before the first frame
     float gain_ = 1;
     std::size_t frame_ = 0;
     std::uint32_t phase_ = 0;  // of the way to the next frame, in 44,100ths
