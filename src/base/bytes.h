@@ -102,6 +102,7 @@ public:
     const Bytes& Written() const { return bytes_; }
     Bytes Release() { return std::move(bytes_); }
 
+    void Reserve(std::size_t total) { bytes_.reserve(total); }
     void Append(ByteView bytes);
     // Fills in a size or an offset that was not known when its place was written.
     void PatchInt32(std::size_t position, std::int32_t value);

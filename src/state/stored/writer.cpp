@@ -8,6 +8,23 @@
 namespace vanteris {
 namespace {
 
+// Growing the buffer step by step would cost a large game more than encoding it, so it is measured first.
+struct BlockSizer {
+    static constexpr std::size_t CountAndSize = 8;
+
+    template <class T>
+    void Block(const RecordList<T>& list, const stored::Context& = {}) {
+        total += CountAndSize + list.size() * stored::TypeOf<T>().imageSize;
+        for (const T& record : list) stored::NestedBlocks(*this, record);
+    }
+
+    void Block(const Ident& set, const stored::Context&) {
+        total += CountAndSize + set.size() * stored::TypeOf<stored::Id>().imageSize;
+    }
+
+    std::size_t total = stored::HeaderSize;
+};
+
 class BlockWriter {
 public:
     explicit BlockWriter(ByteWriter& out) : out_(out) {}
@@ -66,7 +83,10 @@ bool CopyToSlot(std::string_view slot) {
 std::string SavedGamePath(std::string_view slot) { return Format("%s\\PARTIE.SAV", SaveFolderPath(slot)); }
 
 Bytes EncodeGame(const Partie& partie, SaveForm form) {
+    BlockSizer size;
+    stored::GameBlocks(size, partie, form);
     ByteWriter out;
+    out.Reserve(size.total);
     stored::Fields(out, partie);
     stored::ViewFields(out);
     BlockWriter file(out);
