@@ -33,11 +33,6 @@ bool IsWithinReach(const Dieu& dieu, const Pouvoir& pouvoir) {
     return ifnIdentsInclus(pouvoir.pLIdEvents, dieu.pLIdEvents) && ifnPrerequisPouv(dieu, pouvoir);
 }
 
-bool CanBuy(const Dieu& dieu, const Pouvoir& pouvoir) {
-    return !ifnDieuConnaitPouv(dieu, pouvoir.iIdent) && pouvoir.iCoutAchat < dieu.iFluxDivin &&
-           IsWithinReach(dieu, pouvoir);
-}
-
 bool WorksHere(int screen, const Pouvoir& pouvoir, const Dieu& dieu, const Node* node, const Partie& partie) {
     return ifnPouvEcran(pouvoir, screen) && ifnPouvAutorise(screen, pouvoir, dieu, node, partie);
 }
@@ -83,6 +78,11 @@ bool ifnPouvAutorise(int screen, const Pouvoir& pouvoir, const Dieu& dieu, const
         case InterNurserie: return !node || node->iIdBulle != BulleNursery || WorksInNursery(pouvoir);
         default: return true;
     }
+}
+
+bool CanBuy(const Dieu& dieu, const Pouvoir& pouvoir) {
+    return !ifnDieuConnaitPouv(dieu, pouvoir.iIdent) && pouvoir.iCoutAchat < dieu.iFluxDivin &&
+           IsWithinReach(dieu, pouvoir);
 }
 
 bool IsOfferedIn(int category, const Pouvoir& pouvoir) {

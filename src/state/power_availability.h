@@ -27,6 +27,8 @@ bool ifnPrerequisPouv(const Dieu& dieu, const Pouvoir& pouvoir);
 bool ifnPouvAutorise(int screen, const Pouvoir& pouvoir, const Dieu& dieu, const Node* node,
                      const Partie& partie);
 
+// The god lacks the power, meets its conditions and has more than its price.
+bool CanBuy(const Dieu& dieu, const Pouvoir& pouvoir);
 // The power belongs on that tab of a shop.
 bool IsOfferedIn(int category, const Pouvoir& pouvoir);
 

@@ -19,7 +19,7 @@ constexpr int SpreadLevel = 30000;
 Dieu& fnCreeDieuTumul(Partie& partie) {
     Dieu& tumul = ifnCreeDieu(partie, -1, -1, DieuTumul);
     tumul.szNom = "Tumul";
-    tumul.cStrategie = "751693428";
+    tumul.cStrategie = DefaultStrategy;
     tumul.cInter = InterHautLieu;
     for (const Pouvoir& pouvoir : partie.pLPouvoirs) {
         if (pouvoir.cTypePouv == TypePouvTumul) tumul.pLIdPouv.Add(pouvoir.iIdent);

@@ -2,12 +2,17 @@
 
 // Tumul, the chaos god, feeds on what the other gods destroy.
 
+#include <string_view>
+
 #include "state/lieu.h"
 
 namespace vanteris {
 
 // Raised while chaos is strong and holds a bubble; the game cannot be won meanwhile.
 extern bool bAlerteTumul;
+
+// The `cStrategie` of the chaos god and of the first robot.
+constexpr std::string_view DefaultStrategy = "751693428";
 
 Dieu& fnCreeDieuTumul(Partie& partie);
 // The chaos god in play, created when there is none.

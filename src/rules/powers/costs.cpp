@@ -198,9 +198,9 @@ constexpr PowerTable<double (*)(const Quote&)> CostRules = {
     {ifnPouvCout_PermBulle110, {PouvPermBulle110}},
 };
 
-int Price(int power, const Dieu& user, Partie& partie, const Action& action) {
+int Price(int power, int base, const Dieu& user, Partie& partie, const Action& action) {
     if (power <= PouvCreationDieu || power > LastPowerId) return 0;
-    const Quote quote{user, partie, action, static_cast<double>(BaseCost(action.iIdPouvoir, partie))};
+    const Quote quote{user, partie, action, static_cast<double>(base)};
     const auto rule = CostRules[power];
     return std::max(Saturate(rule ? rule(quote) : quote.base), 0);
 }
@@ -209,7 +209,7 @@ int Price(int power, const Dieu& user, Partie& partie, const Action& action) {
 
 int ifnPouvCout(int power, const Dieu& user, Partie& partie, Action& action) {
     if (power == PouvFluxDivin && action.iIdPouvoir == -1) action.iIdPouvoir = PouvFluxDivin;
-    return Price(power, user, partie, action);
+    return Price(power, BaseCost(action.iIdPouvoir, partie), user, partie, action);
 }
 
 int ifnCoutAction(const Action& action, Partie& partie) {
@@ -218,8 +218,17 @@ int ifnCoutAction(const Action& action, Partie& partie) {
     if (!pouvoir) return 0;
     if (action.cClasse == ActionAchat) return pouvoir->iCoutAchat;
     if (const Dieu* user = partie.pLDieux.Find(action.iIdDieu))
-        return Price(pouvoir->iIdent, *user, partie, action);
-    return Price(pouvoir->iIdent, Dieu{}, partie, action);
+        return CostOfUse(*pouvoir, *user, partie, action);
+    return CostOfUse(*pouvoir, Dieu{}, partie, action);
+}
+
+int CostOfUse(const Pouvoir& pouvoir, const Dieu& user, Partie& partie, const Action& action) {
+    return Price(pouvoir.iIdent, pouvoir.iCoutUsage, user, partie, action);
+}
+
+bool HasFlatCost(int power) {
+    const auto rule = CostRules[power];
+    return !rule || rule == Free || rule == ifnPouvCout_NiveauAction || rule == ifnPouvCout_Rang;
 }
 
 }  // namespace vanteris

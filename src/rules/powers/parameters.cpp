@@ -33,4 +33,10 @@ std::array<int, CaracCount> ChosenCharacteristics(const Action& action) {
     return values;
 }
 
+void ChooseRace(Action& action, const DefRace& race) {
+    action.iParam1 = race.iIdent;
+    for (int carac = 0; carac < CaracCount; ++carac) action.Param(4 + carac) = race.aiCarac[carac];
+    action.iParam18 = race.iPopuDepart;
+}
+
 }  // namespace vanteris

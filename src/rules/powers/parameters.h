@@ -22,5 +22,7 @@ RecordList<PouvPerm>* TargetPermanentPowers(Partie& partie, const Action& action
 
 // The characteristics given to a new population, in `iParam4` to `iParam17`.
 std::array<int, CaracCount> ChosenCharacteristics(const Action& action);
+// Fills in the creation of a population just as its race is defined.
+void ChooseRace(Action& action, const DefRace& race);
 
 }  // namespace vanteris

@@ -7,7 +7,6 @@
 
 namespace vanteris {
 
-struct Dieu;
 struct Partie;
 
 // Every robot that is awake plays, in every second turn.
@@ -15,8 +14,5 @@ void fnFinTour_Robots(Partie& partie);
 
 // The milliseconds that one robot may take in one turn.
 std::uint32_t RobotTimeBudget(const Partie& partie);
-
-// For the tools: told of each robot whose time ran out, after which a seed no longer replays the game.
-extern void (*RobotOutOfTimeHook)(const Dieu& dieu);
 
 }  // namespace vanteris
