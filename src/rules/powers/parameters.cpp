@@ -2,6 +2,8 @@
 
 namespace vanteris {
 
+constexpr int FirstCaracParam = 4;
+
 int BaseCost(int power, const Partie& partie) {
     const Pouvoir* pouvoir = partie.pLPouvoirs.Find(power);
     return pouvoir ? pouvoir->iCoutUsage : 0;
@@ -27,15 +29,15 @@ RecordList<PouvPerm>* TargetPermanentPowers(Partie& partie, const Action& action
 }
 
 std::array<int, CaracCount> ChosenCharacteristics(const Action& action) {
-    constexpr int FirstParam = 4;
     std::array<int, CaracCount> values{};
-    for (int carac = 0; carac < CaracCount; ++carac) values[carac] = action.Param(FirstParam + carac);
+    for (int carac = 0; carac < CaracCount; ++carac) values[carac] = action.Param(FirstCaracParam + carac);
     return values;
 }
 
 void ChooseRace(Action& action, const DefRace& race) {
     action.iParam1 = race.iIdent;
-    for (int carac = 0; carac < CaracCount; ++carac) action.Param(4 + carac) = race.aiCarac[carac];
+    for (int carac = 0; carac < CaracCount; ++carac)
+        action.Param(FirstCaracParam + carac) = race.aiCarac[carac];
     action.iParam18 = race.iPopuDepart;
 }
 
