@@ -1,0 +1,45 @@
+#pragma once
+
+// The part of the city view's scene that the place of worship and the powers also read. Its objects are in
+// engine/city_layout.h.
+
+#include <array>
+#include <cstdint>
+
+namespace vanteris {
+
+// In the order of `NiveauxFoi`.
+enum GenreFoi : std::int8_t {
+    FoiAdorateur,
+    FoiPieux,
+    FoiFidele,
+    FoiSchismatique,
+    FoiAthee,
+    FoiHeretique,
+    FoiAucune,
+};
+
+struct Habitant {
+    int iObjet = 0;              // its index in `CityObjects`
+    std::int8_t cDirection = 0;  // walking +X, -X, +Y or -Y
+    std::int8_t cEtape = 0;
+    std::int8_t cFoi = FoiAucune;
+    std::int8_t cNbImages = 0;  // frames per direction
+    int iImageBase = 0;
+    int iX = 0, iY = 0;                              // in layout units
+    int iXMin = 0, iYMin = 0, iXMax = 0, iYMax = 0;  // the box it walks in
+};
+
+constexpr int MaxHabitants = 1000;
+// Indexed by `ObjetVille::sHabitant`.
+inline std::array<Habitant, MaxHabitants> aHabitants;
+inline int nHabitants = 0;
+
+// In the city view, an index into `CityObjects`; on the place of worship, the element hit. -1 for none.
+inline int iSelHabitant = -1;
+
+// The scroll offsets, added to every projected position.
+inline int iDecalVilleX = 317;
+inline int iDecalVilleY = 232;
+
+}  // namespace vanteris
