@@ -20,7 +20,8 @@ public:
     explicit SourceTree(std::string root) : root_(std::move(root)) {}
 
     const std::string& Root() const { return root_; }
-    // Null for a missing file.
+    // Null for a missing file. A path that ends with a slash gives the sorted paths, one a line, of the files
+    // under that folder.
     const SourceFile* Find(const std::string& path);
 
 private:
