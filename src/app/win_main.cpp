@@ -10,6 +10,7 @@
 #include "engine/sound/playlist.h"
 #include "engine/sound/sound.h"
 #include "platform/system.h"
+#include "rules/messages/texts.h"
 #include "state/batiments.h"
 #include "state/partie.h"
 
@@ -25,12 +26,24 @@ void LoadSettings(const std::string& startFolder) {
     if (cDebug > 0) bPleinEcran = false;
 }
 
+// Without texts in the game folder there are no words to ask in, and so no second try.
+bool AskToRetry() {
+    if (!FileExists(GamePath(MessageBaseName()))) {
+        platform::SetLastError(platform::ErrorBadEnvironment);
+        FileShowError(WindowCaption());
+        return false;
+    }
+    ifnChargeTextesMsg();
+    return platform::ShowBox(WindowCaption(), ifnTexteMsg("ER000801"), platform::BoxKind::RetryCancel) ==
+           platform::BoxAnswer::Retry;
+}
+
 // The opening picture stands for the whole data set.
 bool LocateData() {
-    if (FileExists(DataPath("INTER\\DEBUT.MVQ"))) return true;
-    platform::SetLastError(platform::ErrorBadEnvironment);
-    FileShowError(WindowCaption());
-    return false;
+    while (!FileExists(DataPath("INTER\\DEBUT.MVQ"))) {
+        if (!AskToRetry()) return false;
+    }
+    return true;
 }
 
 // Every step tolerates what was never acquired.
@@ -39,6 +52,7 @@ void ShutDown() {
     FreeMusicList();
     SoundShutdown();
     CloseScreen();
+    fnLibereTextesMsg();
     platform::ShowCursor(true);
 }
 

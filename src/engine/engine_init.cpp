@@ -4,6 +4,7 @@
 #include "engine/dirty_rects.h"
 #include "engine/video/video.h"
 #include "platform/system.h"
+#include "rules/messages/texts.h"
 #include "state/batiments.h"
 #include "state/partie.h"
 #include "state/selection.h"
@@ -20,6 +21,7 @@ void EngineInit() {
     PartieEnCours.iNiveau = 1;
 
     InitVideoDecoder();
+    ifnChargeTextesMsg();
     ifnChargeCorrespondances();
 
     cInter = cInterSuivant = InterOptions;

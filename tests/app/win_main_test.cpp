@@ -21,7 +21,8 @@ protected:
 
     // The media root is empty.
     int Start(std::string_view options = "", const std::vector<std::string>& arguments = {}) {
-        folder.Write("SAVE\\Orvane.ini", "[Chemins]\nCD=" + szRacineMedia + "\n[Options]\n" + std::string(options));
+        folder.Write("SAVE\\Orvane.ini",
+                     "[Chemins]\nCD=" + szRacineMedia + "\n[Options]\n" + std::string(options));
         return WinMain(folder.Path(), arguments);
     }
 
@@ -36,6 +37,15 @@ TEST_F(Program, WithoutDataItSaysSoShutsDownAndFails) {
     EXPECT_EQ(machine.boxes[0].text, platform::DescribeError(platform::ErrorBadEnvironment));
     EXPECT_FALSE(machine.windowOpen);
     EXPECT_TRUE(machine.cursorVisible);
+}
+
+TEST_F(Program, WithTextsButNoDataItAsksUntilCancelled) {
+    folder.Write("LOCAL\\L1\\MSG.TXT", "|ER000801|Introuvable\xA7");
+    machine.answers = {platform::BoxAnswer::Retry, platform::BoxAnswer::Cancel};
+    EXPECT_NE(Start("Langue=1\n"), 0);
+    ASSERT_EQ(machine.boxes.size(), 2U);
+    EXPECT_EQ(machine.boxes[1].kind, platform::BoxKind::RetryCancel);
+    EXPECT_EQ(machine.boxes[1].text, "Introuvable\n");
 }
 
 TEST_F(Program, WithoutADisplayItSaysSoAndFails) {
