@@ -25,6 +25,14 @@ enum ClasseAction : std::uint8_t {
     ActionOrdrePop = 13,
     ActionOrdreDieu = 14,
     ActionOrdreServiteur = 15,
+    // These only travel in the orders of a network game: see "rules/deeds.h".
+    ActionCredo = 16,
+    ActionPouvoirSurObjet = 17,
+    ActionEnergieImposee = 18,
+    ActionPeage = 19,
+    ActionHautLieu = 20,
+    ActionDieuConnu = 21,
+    ActionSoumission = 22,
     ActionFinEtapeCombat = 255,
 };
 

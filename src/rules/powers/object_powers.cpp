@@ -7,14 +7,11 @@
 #include "state/selection.h"
 
 namespace vanteris {
-namespace {
 
 int ObjectPrice(const Pouvoir& pouvoir, const Dieu& dieu) {
     Action use{.iIdPouvoir = pouvoir.iIdent, .iIdDieu = dieu.iIdent, .cRangDieu = dieu.cRang};
     return SatMul(ifnPouvCout(pouvoir.iIdent, dieu, PartieEnCours, use), iFacteurCoutObjet);
 }
-
-}  // namespace
 
 RecordList<Pouvoir> ifnListePouvObjetCategorie(int category, const Objet& objet) {
     const Dieu* dieu = pMemDieu;
