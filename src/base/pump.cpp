@@ -8,11 +8,13 @@ using platform::Message;
 
 bool WindowActive = true;
 bool WindowMinimized = false;
+Message LastMouseMessage;
 bool EscapePressed = false;
 bool PendingClose = false;
 std::optional<Message> PendingButtonUp;
 
 void MainWindowProc(const Message& message) {
+    if (message.IsMouse()) LastMouseMessage = message;
     if (message.number != platform::MsgActivate) return;
     WindowActive = (message.first & 0xFFFF) != 0;
     WindowMinimized = (message.first >> 16) != 0;

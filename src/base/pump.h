@@ -12,6 +12,9 @@ namespace vanteris {
 extern bool WindowActive;
 extern bool WindowMinimized;
 
+// The last mouse message that anybody took: where the mouse is.
+extern platform::Message LastMouseMessage;
+
 // Set by the pump, cleared by whoever acts on them.
 extern bool EscapePressed;
 extern bool PendingClose;

@@ -17,7 +17,6 @@
 //
 // One with fades or pages overrides `Run`, and calls `Loop` or its own poll and `Refresh` from there.
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -77,8 +76,8 @@ public:
     // Makes the last picture shown, darkened by a level, the background.
     void DimBackground(int level = 15);
 
-    void ShowMouseCursor();
-    void HideMouseCursor();
+    void ShowMouseCursor() { cursorShown = true; }
+    void HideMouseCursor() { cursorShown = false; }
     // Whether F1 opens the screen's help.
     void SetHelpEnabled(bool enabled) { helpEnabled = enabled; }
 
@@ -125,25 +124,23 @@ private:
         int screen;
     };
 
-    bool TakeInput();
+    bool TakeWindowMessage();
     bool TakeKey(int key);
     void TakeCharacter(int code);
     void TakeMouse(const platform::Message& message);
     void ClearInput();
-    void OpenHelp();
+    bool OpenHelp();
     Rect CursorRect() const;
     void UpdateTooltip();
-    void Present();
+    void Present() const;
 
     Ecran* outerScreen = nullptr;
     bool leaving = false;
     bool helpEnabled = true;
     bool forceHitTest = true;
     bool cursorShown = true;
-    bool tooltipShown = false;
     int hoverCount = 0;
     Period hoverStep{10};
-    Rect presentedCursor;
     std::vector<NavEntry> navEntries;
     std::vector<std::string> debugLines;
 };

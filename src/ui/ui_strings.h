@@ -44,23 +44,23 @@ enum UiString : int {
     TxtVoices = 274,
 
     // Creation
-    TxtChooseAppearance = 1,
-    TxtChooseDomain = 2,
-    TxtChoosePower = 3,
+    TxtChooseMainDomain = 1,
+    TxtChoosePowers = 2,
+    TxtChooseAppearance = 3,
     TxtGodName = 4,
     TxtNodeFlat = 6,
     TxtNodeSphere = 7,
     TxtCreateNode = 9,
-    TxtFirstNodeTrait = 11,       // to 15
-    TxtFirstRightNodeTrait = 17,  // to 21
+    TxtFirstLeftTerrainMix = 11,   // to 15
+    TxtFirstRightTerrainMix = 17,  // to 21
     TxtChooseNodePlace = 22,
     TxtFoundCity = 23,
     TxtFirstRaceTrait = 24,  // to 35
     TxtCivilisation = 35,
     TxtCreateRace = 36,
     TxtNodeName = 132,
-    TxtCityName = 133,
-    TxtChooseSecondChoice = 136,
+    TxtPopulationName = 133,
+    TxtChooseSecondDomain = 136,
     TxtFirstSpecialNode = 147,  // to 152
     TxtFirstTerrain = 218,      // to 227
     TxtCreatingWorld = 235,

@@ -12,7 +12,7 @@ namespace vanteris {
 void LoadUiText();
 void FreeUiText();
 
-// By `UiString`. One that the file lacks is empty, and reported as missing data.
+// By `UiString`. One that the file lacks or leaves blank is empty, and reported as missing data.
 const std::string& UiText(int number);
 
 }  // namespace vanteris

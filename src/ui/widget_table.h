@@ -94,10 +94,10 @@ public:
     void SetDoubleGaugeValue(WidgetId id, int value);
 
     // Any widget. The size is that of all it can cover, on the screen or off it. -1 without the widget.
-    int GetX(WidgetId id) const;
-    int GetY(WidgetId id) const;
-    int GetWidth(WidgetId id) const;
-    int GetHeight(WidgetId id) const;
+    int GetX(WidgetId id) const { return Placement(id).x; }
+    int GetY(WidgetId id) const { return Placement(id).y; }
+    int GetWidth(WidgetId id) const { return Placement(id).w; }
+    int GetHeight(WidgetId id) const { return Placement(id).h; }
     void SetHelpText(WidgetId id, std::string_view help);
     void SetInteractive(WidgetId id, bool interactive);
     void MoveWidget(WidgetId id, Point to);
@@ -120,7 +120,8 @@ protected:
 
     // Finds what is under the mouse, and gives the event to the widget that takes it.
     void HitTest(Point mouse, const Rect& cursor, int event, bool redrawAll);
-    // The tooltip of that widget.
+    void ForgetMouse();
+    // The tooltip of the widget that took the last event.
     std::string_view HoveredHelp() const;
     void ShowTooltip(Point at);
     void HideTooltip();
@@ -139,7 +140,7 @@ private:
     void Change(WidgetId id, Edit edit);
     WidgetId Add(Widget widget, const WidgetOptions& options = {});
     void Shift(WidgetId id, Point by);
-    void Raise(WidgetId id);
+    Rect Placement(WidgetId id) const;
     void FixClip(WidgetId id, const Rect& clip);
     void AddFramePieces(WidgetId frame, const Rect& outer);
 

@@ -1,0 +1,33 @@
+#include "ui/glyphs.h"
+
+#include <string>
+
+#include "base/text.h"
+
+namespace vanteris {
+namespace {
+
+constexpr std::string_view GlyphOrder =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
+    "éèêëáàâäåúùûüóòôöíìîïÿÉÄÅÆÜÖçÇñÑß"
+    "&\"`'/\\()<>+=%.,;:?¿!\u00A0-_"
+    "æÈÊËÀÁÂÙÚÛÒÓÔÌÍÎÏÃÕ";
+constexpr int LeftSingleQuote = 145;
+
+std::array<std::uint8_t, 256> MapCharacters() {
+    std::array<std::uint8_t, 256> glyphs;
+    glyphs.fill(NoGlyph);
+    std::uint8_t next = 0;
+    for (const unsigned char character : FromUtf8(GlyphOrder)) glyphs[character] = next++;
+    glyphs[LeftSingleQuote] = glyphs['`'];
+    return glyphs;
+}
+
+}  // namespace
+
+int GlyphIndex(char character) {
+    static const auto glyphs = MapCharacters();
+    return glyphs[static_cast<unsigned char>(character)];
+}
+
+}  // namespace vanteris
