@@ -90,6 +90,7 @@ TEST_F(Tables, WriteNamedCellsInTheOrderOfTheColumns) {
               "1,5,1001,1101\r\n2,-7,0,0\r\n3,8,0,0\r\n");
     EXPECT_EQ(From("column a each\ncolumn id text\ncolumn b each\nrow 1..2 id=X b=7,9"),
               "1,X,7\r\n1,X,9\r\n2,X,7\r\n2,X,9\r\n");
+    EXPECT_EQ(From("column a mask\nrow 0,2..3"), "13\r\n");
 }
 
 TEST_F(Tables, FaultsNameTheirLine) {

@@ -12,6 +12,7 @@ namespace vanteris::bake {
 namespace {
 
 constexpr std::size_t MaxLineLength = 4999;
+constexpr int LastMaskBit = 30;
 
 // By column. The line's text is the value.
 using Cells = std::map<std::string, SourceLine>;
@@ -32,6 +33,22 @@ std::smatch Match(const SourceLine& line, const std::regex& form, std::string_vi
     std::smatch match;
     if (!std::regex_match(line.text, match, form)) throw line.Fault(Format("expected %s", expected));
     return match;
+}
+
+std::string Mask(const std::vector<int>& bits) {
+    int mask = 0;
+    for (int bit : bits) mask |= 1 << bit;
+    return std::to_string(mask);
+}
+
+std::string BitString(const std::vector<int>& members, int first) {
+    std::string bits = "0";
+    for (int member : members) {
+        const std::size_t bit = member - first;
+        bits.resize(std::max(bits.size(), bit + 1), '0');
+        bits[bit] = '1';
+    }
+    return bits;
 }
 
 class Table {
@@ -72,10 +89,11 @@ public:
 private:
     void AddColumn(const SourceLine& line) {
         static const std::regex Form(
-            R"(column +(\w+) +(number|each|set|set1|text)( +(-?\d+)\.\.(\d*))?( *= *(\S*))?)");
+            R"(column +(\w+) +(number|each|mask|set|set1|text)( +(-?\d+)\.\.(\d*))?( *= *(\S*))?)");
         const std::smatch match = Match(line, Form, "column NAME KIND [LOW..HIGH] [= DEFAULT]");
         Column column{match[1], match[2]};
         if (column.kind.starts_with("set")) column.low = column.kind == "set1";
+        if (column.kind == "mask") column = {column.name, column.kind, 0, LastMaskBit};
         if (match[4].matched) column.low = LeadingInt(match.str(4));
         if (match[5].length() > 0) column.high = LeadingInt(match.str(5));
         if (match[6].matched) defaults_[column.name] = {line.place, match[7]};
@@ -158,20 +176,16 @@ private:
             }
             return {value.text};
         }
-        const bool isSet = column.kind.starts_with("set");
+        const std::vector<int> numbers = Numbers(value);
         std::vector<std::string> fields;
-        std::string bits = "0";
-        for (int number : Numbers(value)) {
+        for (int number : numbers) {
             if (number < column.low || number > column.high) {
                 throw value.Fault(Format("%s cannot be %d", column.name, number));
             }
             fields.push_back(std::to_string(number));
-            if (!isSet) continue;
-            const std::size_t bit = number - (column.kind == "set1");
-            bits.resize(std::max(bits.size(), bit + 1), '0');
-            bits[bit] = '1';
         }
-        if (isSet) return {bits};
+        if (column.kind == "mask") return {Mask(numbers)};
+        if (column.kind.starts_with("set")) return {BitString(numbers, column.kind == "set1")};
         if (column.kind == "number" && fields.size() != 1)
             throw value.Fault(column.name + " takes one number");
         return fields;
