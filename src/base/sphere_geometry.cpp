@@ -12,15 +12,8 @@ int iDecalVilleY = CityScrollOriginY;
 
 namespace {
 
-constexpr int HalfDegreesPerTurn = 720;
 constexpr int GlobeCentreX = 320;
 constexpr int GlobeCentreY = 240;
-
-std::array<double, 3> Direction(double azimuth, double tilt) {
-    return {std::sin(tilt) * std::cos(azimuth), std::sin(tilt) * std::sin(azimuth), std::sin(tilt)};
-}
-
-double Radians(int halfDegrees) { return halfDegrees * 2.0 * Pi / HalfDegreesPerTurn; }
 
 int Radius(int size) {
     return SphereRadius[std::clamp<std::ptrdiff_t>(size, 0, std::ssize(SphereRadius) - 1)];
@@ -28,13 +21,16 @@ int Radius(int size) {
 
 }  // namespace
 
+SpherePoint SpherePointOf(double azimuth, double tilt) {
+    return {std::sin(tilt) * std::cos(azimuth), std::sin(tilt) * std::sin(azimuth), std::sin(tilt)};
+}
+
+SpherePoint SpherePointAt(int halfDegreesAzimuth, int halfDegreesTilt) {
+    return SpherePointOf(HalfDegreesToRadians(halfDegreesAzimuth), HalfDegreesToRadians(halfDegreesTilt));
+}
+
 double SquaredSphereDistance(double azimuth, double tilt, int halfDegreesAzimuth, int halfDegreesTilt) {
-    const auto from = Direction(azimuth, tilt);
-    const auto to = Direction(Radians(halfDegreesAzimuth), Radians(halfDegreesTilt));
-    double sum = 0;
-    for (std::size_t axis = 0; axis < from.size(); ++axis)
-        sum += (from[axis] - to[axis]) * (from[axis] - to[axis]);
-    return sum;
+    return SquaredDistance(SpherePointOf(azimuth, tilt), SpherePointAt(halfDegreesAzimuth, halfDegreesTilt));
 }
 
 int RadiansToHalfDegrees(double radians) {

@@ -33,8 +33,9 @@ bool Expects(const ParamDemande& row, int power) {
 }  // namespace
 
 int ifnAjouteDemande(RecordList<Demande>& demandes, Demande demande) {
-    demande.iIdent = -1;
-    return demandes.Add(demande).iIdent;
+    // Requests pile up by the thousand. Their numbers only ever rise, so the last one is the highest.
+    demande.iIdent = demandes.empty() ? 1 : demandes.Last()->iIdent + 1;
+    return demandes.Append(demande).iIdent;
 }
 
 void fnCopieListeDemande(const RecordList<Demande>& source, RecordList<Demande>& destination) {

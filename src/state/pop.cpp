@@ -99,6 +99,11 @@ void fnTuePop(Node& node, int iIdPop) {
     if (Adresse{iSelBulle, iSelNode, iSelPop} == AdresseDe(*pop)) iSelPop = iSelRace = -1;
 }
 
+void DonnePopA(Pop& pop, int iIdDieu) {
+    pop.iIdDieu = iIdDieu;
+    for (Ville& ville : pop.pLVilles) ville.iIdDieu = iIdDieu;
+}
+
 int ifnCompteVillesVivantes(const Pop& pop) {
     return pop.pLVilles.CountIf([](const Ville& ville) { return !ville.bDetruite; });
 }

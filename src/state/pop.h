@@ -41,6 +41,8 @@ inline auto* ifnRechPop_Pos(int position, auto& pops) {
 // terrain that suits the race.
 Pop* ifnCreePop(int iIdDieu, Node& node, int iIdRace, Partie& partie);
 void fnTuePop(Node& node, int iIdPop);
+// The population and all its cities change god; their faith stays as it is.
+void DonnePopA(Pop& pop, int iIdDieu);
 
 int ifnCompteVillesVivantes(const Pop& pop);
 int ifnSommeTaillesVilles(const Pop& pop);

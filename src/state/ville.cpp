@@ -70,21 +70,30 @@ Ville& ifnFondeVille(Node& node, Pop& pop, int founders, Partie& partie) {
     return ville;
 }
 
+void ChangeFoiVille(Pop& pop, Ville& ville, const Foi& change) {
+    const RecordList<Foi> changes = fnConvertitFoi(change.iIdDieu, ville.pLFoi, change);
+    fnAjouteListeFoi(ville.pLFoi, changes);
+    fnAjouteListeFoi(pop.pLFoi, changes);
+}
+
+void RaseVille(const Lieu& lieu) {
+    Ville& ville = *lieu.ville;
+    if (AdresseSelection() == AdresseDe(ville)) iSelVille = -1;
+
+    Foi loss = ifnRechFoiDieu(ville.pLFoi, ville.iIdDieu);
+    for (auto niveau : NiveauxFoi) loss.*niveau = SatSub(0, loss.*niveau);
+    ChangeFoiVille(*lieu.pop, ville, loss);
+
+    const std::int64_t value = Saturate(dfnValeurHabitants(*lieu.pop, ville.iPopu));
+    Lieu{lieu.bulle, lieu.node, lieu.pop}.AjouteAuxSommes(-std::int64_t{ville.iPopu}, -value);
+    ville.bDetruite = 1;
+}
+
 void fnDetruitVille(Pop& pop, int iIdVille) {
     const Lieu lieu = TrouveLieu(PartieEnCours, AdresseDe(pop), PartieEnCours.pLDieux.Find(pop.iIdDieu));
     Ville* ville = ifnRechVille_Nr(iIdVille, pop.pLVilles);
     if (!lieu.node || !ville || ville->bDetruite) return;
-    if (AdresseSelection() == AdresseDe(*ville)) iSelVille = -1;
-
-    Foi loss = ifnRechFoiDieu(ville->pLFoi, ville->iIdDieu);
-    for (auto niveau : NiveauxFoi) loss.*niveau = SatSub(0, loss.*niveau);
-    const RecordList<Foi> changes = fnConvertitFoi(ville->iIdDieu, ville->pLFoi, loss);
-    fnAjouteListeFoi(ville->pLFoi, changes);
-    fnAjouteListeFoi(pop.pLFoi, changes);
-
-    const std::int64_t value = Saturate(dfnValeurHabitants(pop, ville->iPopu));
-    Lieu{lieu.bulle, lieu.node, &pop}.AjouteAuxSommes(-std::int64_t{ville->iPopu}, -value);
-    ville->bDetruite = 1;
+    RaseVille({lieu.bulle, lieu.node, &pop, ville});
     if (pop.iPopu <= 0) fnTuePop(*lieu.node, pop.iIdent);
 }
 
@@ -99,6 +108,24 @@ void fnRetireHabitantsVille(Bulle* bulle, Node& node, Pop& pop, Ville& ville, in
     Lieu{bulle, &node, &pop, &ville}.AjouteAuxSommes(-count, Saturate(change));
 }
 
+bool DeplaceHabitants(int count, const Lieu& from, const Lieu& to) {
+    Ville& source = *from.ville;
+    Ville& target = *to.ville;
+    const int total = ifnTotalFoi(source.pLFoi.First());
+    RecordList<Foi> moved;
+    for (const Foi& foi : source.pLFoi) moved.Append(ShareOf(foi, std::min(count, total), total));
+    if (ifnTotalFoi(moved.First()) <= 0) return false;
+    IdleTick(Pump::Yes);
+
+    fnRetireListeFoi(source.pLFoi, moved);
+    fnRetireListeFoi(from.pop->pLFoi, moved);
+    Recount(from, source);
+    fnAjouteListeFoi(target.pLFoi, moved);
+    fnAjouteListeFoi(to.pop->pLFoi, moved);
+    Recount(to, target);
+    return true;
+}
+
 void fnMigreHabitants(int count, Ville& source, Ville& target, Partie& partie, int cClasseNodeSource) {
     Dieu* dieu = ifnRechDieu_Nr(source.iIdDieu, partie.pLDieux);
     if (!dieu) return;
@@ -108,19 +135,9 @@ void fnMigreHabitants(int count, Ville& source, Ville& target, Partie& partie, i
     const Lieu to = TrouveLieu(partie, AdresseDe(target));
     if (!from.pop || !to.pop) return;
 
-    const int total = ifnTotalFoi(source.pLFoi.First());
-    RecordList<Foi> moved;
-    for (const Foi& foi : source.pLFoi) moved.Append(ShareOf(foi, std::min(count, total), total));
-    if (ifnTotalFoi(moved.First()) <= 0) return;
-    IdleTick(Pump::Yes);
-
-    fnRetireListeFoi(source.pLFoi, moved);
-    fnRetireListeFoi(from.pop->pLFoi, moved);
-    Recount(from, source);
-    fnAjouteListeFoi(target.pLFoi, moved);
-    fnAjouteListeFoi(to.pop->pLFoi, moved);
-    Recount(to, target);
-
+    if (!DeplaceHabitants(count, {from.bulle, from.node, from.pop, &source},
+                          {to.bulle, to.node, to.pop, &target}))
+        return;
     for (Ville& ville : from.pop->pLVilles) {
         if (ville.iPopu == 0) ville.bDetruite = 1;
     }

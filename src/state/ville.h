@@ -35,12 +35,19 @@ inline int ifnCompteDemandesVille(const Ville& ville) { return ville.pLDemandes.
 
 // The founders are all pious. The first city of a population fixes its building set.
 Ville& ifnFondeVille(Node& node, Pop& pop, int founders, Partie& partie);
-// Takes a city of `PartieEnCours` out of every sum and marks it destroyed; a population left empty dies.
+// Applies a change of one god's believers, and what it means for the other gods, to a city and its
+// population.
+void ChangeFoiVille(Pop& pop, Ville& ville, const Foi& change);
+// Takes the path's living city out of every sum and marks it destroyed.
+void RaseVille(const Lieu& lieu);
+// The same for a city of `PartieEnCours`, by number; a population left empty dies.
 void fnDetruitVille(Pop& pop, int iIdVille);
 // Removes at most the city's inhabitants, from every level of faith in proportion. No bubble in a nursery.
 void fnRetireHabitantsVille(Bulle* bulle, Node& node, Pop& pop, Ville& ville, int count);
-// Moves people with their faiths. The source lies in its god's nursery when its node's class says so; the
-// target never does. Cities that the source's population is left with empty are marked destroyed.
+// Moves people, with their faiths, between the cities of two paths. False when nobody moved.
+bool DeplaceHabitants(int count, const Lieu& from, const Lieu& to);
+// The same between two cities of the game. The source lies in its god's nursery when its node's class says
+// so; the target never does. Cities that the source's population is left with empty are marked destroyed.
 void fnMigreHabitants(int count, Ville& source, Ville& target, Partie& partie, int cClasseNodeSource);
 
 }  // namespace vanteris

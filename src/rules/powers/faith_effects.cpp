@@ -18,9 +18,7 @@ int ApplyFaithChange(const Usage& use, const Lieu& lieu, const Foi& change) {
         ifnRechFoiDieu(lieu.ville->pLFoi, use.user.iIdent);
         ifnRechFoiDieu(lieu.pop->pLFoi, use.user.iIdent);
     }
-    const RecordList<Foi> changes = fnConvertitFoi(use.user.iIdent, lieu.ville->pLFoi, change);
-    fnAjouteListeFoi(lieu.ville->pLFoi, changes);
-    fnAjouteListeFoi(lieu.pop->pLFoi, changes);
+    ChangeFoiVille(*lieu.pop, *lieu.ville, change);
     return use.Done();
 }
 

@@ -11,8 +11,6 @@
 namespace vanteris {
 namespace {
 
-double HalfDegreesToRadians(int halfDegrees) { return halfDegrees * Pi / 360; }
-
 void Rename(Site& site, const FixedText<17>& chosenName) {
     if (!chosenName.empty()) site.szNom = chosenName.view();
 }
