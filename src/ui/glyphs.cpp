@@ -7,11 +7,6 @@
 namespace vanteris {
 namespace {
 
-constexpr std::string_view GlyphOrder =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
-    "éèêëáàâäåúùûüóòôöíìîïÿÉÄÅÆÜÖçÇñÑß"
-    "&\"`'/\\()<>+=%.,;:?¿!\u00A0-_"
-    "æÈÊËÀÁÂÙÚÛÒÓÔÌÍÎÏÃÕ";
 constexpr int LeftSingleQuote = 145;
 
 std::array<std::uint8_t, 256> MapCharacters() {

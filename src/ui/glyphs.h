@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace vanteris {
 
@@ -11,6 +12,13 @@ constexpr int GlyphCount = 137;
 // The credo file holds two sets, each without the last two glyphs.
 constexpr int CredoGlyphCount = 135;
 constexpr int NoGlyph = 255;
+
+// In UTF-8.
+constexpr std::string_view GlyphOrder =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"
+    "éèêëáàâäåúùûüóòôöíìîïÿÉÄÅÆÜÖçÇñÑß"
+    "&\"`'/\\()<>+=%.,;:?¿!\u00A0-_"
+    "æÈÊËÀÁÂÙÚÛÒÓÔÌÍÎÏÃÕ";
 
 // The frame of a Windows-1252 character, or `NoGlyph`. The space has none.
 int GlyphIndex(char character);
