@@ -43,6 +43,7 @@ TEST_F(Translations, FaultsNameTheirFileAndLine) {
         {"names", "race 1 = a, b", "fr/a.txt:1: a name cannot"},
         {"messages", "IN000101 = a\n &d_name;", "fr/a.txt:2: unknown variable"},
         {"messages", "IN000101 = &mIN000201;", "fr/a.txt:1: unknown variable"},
+        {"messages", "IN000101 = a\n " + std::string(1700, 'a'), "fr/a.txt:2: IN000101 is too long"},
         {"messages", "IN000101 = a & b", "fr/a.txt:1: a variable lacks"},
         {"messages", "IN000101 = a\nIN000102 = &mIN000101;", "fr/a.txt:2: IN000102 includes itself"},
     };

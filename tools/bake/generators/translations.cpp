@@ -12,7 +12,9 @@ constexpr int LastUiString = 500;
 constexpr std::size_t MaxUiStringLength = 199;
 constexpr std::size_t MaxNameLength = 49;
 constexpr std::size_t MaxMessages = 999;
-constexpr std::size_t MaxMessageLength = 2000;
+// A text box keeps so many wrapped lines, of about so many characters in a race's narrow help.
+constexpr std::size_t MaxWrappedLines = 65;
+constexpr std::size_t WrappedLineLength = 26;
 constexpr std::size_t VariantStem = 6;
 
 constexpr std::string_view LineBreak = "&\\n;";
@@ -98,10 +100,11 @@ Bytes BakeMessages(const Recipe& recipe) {
     for (const auto& [id, message] : messages) {
         CheckVariables(messages, id, {});
         std::string text;
-        for (const SourceLine& line : message.lines) text += Format("%s%s", line.text, LineBreak);
-        text.resize(text.size() - LineBreak.size());
-        if (text.size() > MaxMessageLength) {
-            throw message.lines[0].Fault(Format("longer than %d characters", MaxMessageLength));
+        std::size_t wrappedLines = 0;
+        for (const SourceLine& line : message.lines) {
+            text += Format("%s%s", text.empty() ? "" : LineBreak, line.text);
+            wrappedLines += 1 + line.text.size() / WrappedLineLength;
+            if (wrappedLines > MaxWrappedLines) throw line.Fault(id + " is too long for a text box");
         }
         file += Format("|%s|%s\xA7\r\n", id, text);
     }

@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "base/text.h"
+#include "ui/glyphs.h"
 
 namespace vanteris::bake {
 namespace {
@@ -60,11 +61,10 @@ Texts ReadLanguage(const Recipe& recipe, const std::string& language, TextKind k
     return texts;
 }
 
-// The small fonts take y with a diaeresis for the end of the text, so it is left out.
 bool HasGlyph(char character) {
-    static const std::string Others =
-        FromUtf8(" éèêëáàâäåúùûüóòôöíìîïÉÄÅÆÜÖçÇñÑßæÈÊËÀÁÂÙÚÛÒÓÔÌÍÎÏÃÕ&\"`‘'/\\()<>+=%.,;:?¿!\u00a0-_");
-    return std::isalnum(static_cast<unsigned char>(character)) || Others.find(character) != Others.npos;
+    // The small fonts take this letter for the end of the text.
+    constexpr char YWithDiaeresis = '\xFF';
+    return character == ' ' || (GlyphIndex(character) != NoGlyph && character != YWithDiaeresis);
 }
 
 }  // namespace
