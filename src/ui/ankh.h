@@ -89,7 +89,7 @@ public:
     static bool IsSelectionShielded();
 
 private:
-    void Show(std::vector<int> items);
+    void Show(const std::vector<int>& items);
 
     Ecran& screen;
     int itemSet;

@@ -34,6 +34,7 @@ private:
     Ankh& ankh;
     WidgetId hint;
     bool animationSeen = false;
+    bool handedOver = false;
 };
 
 }  // namespace vanteris

@@ -34,14 +34,15 @@ public:
     int ContentHeight() const { return contentHeight; }
     // The line that took a left press this frame, or -1.
     int ClickedLine() const;
-    bool IsUnderCursor() const;
+    bool IsUnderCursor(GroupRole part) const;
 
     // Once a frame: follows the arrows and stays on top of the screen. True while an arrow is being pressed.
     bool Update();
 
 private:
-    void ScrollDown();
-    void ScrollUp();
+    int HiddenBelow() const { return contentHeight - offset - shownHeight; }
+    void Scroll(int by);
+    void Arrange();
 
     Ecran& screen;
     int downArrowSlack;
