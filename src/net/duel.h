@@ -7,11 +7,9 @@
 #include <string_view>
 
 #include "rules/combat.h"
+#include "ui/combat_state.h"
 
 namespace vanteris {
-
-// From the first round of a combat, in any game, until its end.
-inline bool bCombatDivin = false;
 
 // Where the combat screen writes the moves of a round (`WriteCombatMoves`).
 std::string CombatStepPath(int iIdDieu, int iIdAdversaire);
