@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "bake/colour.h"
 #include "bake/drawing.h"
@@ -67,6 +68,25 @@ char CharacterOf(int glyph) {
 
 bool IsLowerCase(unsigned char code) { return (code >= 'a' && code <= 'z') || code >= 0xDF; }
 
+// The typefaces tuck the dots of these capitals beside the letter, where they would melt into it.
+void TraceLetter(cairo_t* canvas, char character) {
+    const std::size_t dotted = FromUtf8("ÄÖÜ").find(character);
+    const std::string letter =
+        ToUtf8(std::string(1, dotted == std::string::npos ? character : "AOU"[dotted]));
+    cairo_move_to(canvas, PenX, PenY);
+    cairo_text_path(canvas, letter.c_str());
+    if (dotted == std::string::npos) return;
+
+    constexpr double Radius = .062 * Em;
+    cairo_text_extents_t ink;
+    cairo_text_extents(canvas, letter.c_str(), &ink);
+    for (const double offset : {-.11 * Em, .11 * Em}) {
+        cairo_new_sub_path(canvas);
+        cairo_arc(canvas, PenX + ink.x_bearing + ink.width / 2 + offset, PenY - Accent + Radius, Radius, 0,
+                  2 * std::numbers::pi);
+    }
+}
+
 Image DrawLarge(const Recipe& frame, char character) {
     const Surface surface = NewSurface(Side, Side);
     const Canvas canvas = NewCanvas(surface);
@@ -74,8 +94,7 @@ Image DrawLarge(const Recipe& frame, char character) {
     cairo_select_font_face(canvas.get(), frame.Get("face").Text().c_str(), CAIRO_FONT_SLANT_NORMAL,
                            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(canvas.get(), Em);
-    cairo_move_to(canvas.get(), PenX, PenY);
-    cairo_text_path(canvas.get(), ToUtf8(std::string(1, character)).c_str());
+    TraceLetter(canvas.get(), character);
     cairo_fill(canvas.get());
     return ToImage(surface, 1);
 }
