@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/hooks.h"
+#include "app/screen_table.h"
 #include "base/files.h"
 #include "base/game_folders.h"
 #include "base/settings.h"
@@ -13,6 +14,7 @@
 #include "rules/messages/texts.h"
 #include "state/batiments.h"
 #include "state/partie.h"
+#include "ui/ui_text.h"
 
 namespace vanteris {
 namespace {
@@ -49,6 +51,7 @@ bool LocateData() {
 // Every step tolerates what was never acquired.
 void ShutDown() {
     pLCorrespondances.Clear();
+    FreeUiText();
     FreeMusicList();
     SoundShutdown();
     CloseScreen();
@@ -71,6 +74,7 @@ int WinMain(const std::string& startFolder, std::span<const std::string> argumen
     ParseCommandLine(arguments);
 
     const bool dataFound = LocateData();
+    if (dataFound) RunScreens(ScreenTable());
     ShutDown();
     return dataFound ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -119,7 +119,7 @@ public:
     void CloseWindow() override { view_.reset(); }
 
     void Present(Picture picture) override {
-        constexpr std::uint32_t Rest = 3;
+        constexpr std::uint32_t Rest = 6;
         if (!view_) return;
         view_->SetPicture(picture);
         view_->Refresh();

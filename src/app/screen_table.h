@@ -1,0 +1,11 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/dispatcher.h"
+
+namespace vanteris {
+
+std::vector<ScreenEntry> ScreenTable();
+
+}  // namespace vanteris
