@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "base/sphere_geometry.h"
+
 namespace vanteris {
 
 // In the order of `NiveauxFoi`.
@@ -37,9 +39,5 @@ inline int nHabitants = 0;
 
 // In the city view, an index into `CityObjects`; on the place of worship, the element hit. -1 for none.
 inline int iSelHabitant = -1;
-
-// The scroll offsets, added to every projected position.
-inline int iDecalVilleX = 317;
-inline int iDecalVilleY = 232;
 
 }  // namespace vanteris
