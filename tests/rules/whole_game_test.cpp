@@ -1,3 +1,4 @@
+#include "base/game_folders.h"
 #include "base/random.h"
 #include "rules/new_game.h"
 #include "rules/turn/fin_tour.h"
@@ -54,6 +55,7 @@ TEST_F(WholeGameTest, TheSameSeedGivesTheSameBytes) {
 
 TEST_F(WholeGameTest, SavingAndLoadingEveryTurnChangesNothing) {
     constexpr int Turns = 50;
+    const std::string path = SavedGamePath(AutoFolder);
     Generate(4, 3);
     Play(Turns);
     const Bytes playedThrough = Saved();
@@ -61,9 +63,9 @@ TEST_F(WholeGameTest, SavingAndLoadingEveryTurnChangesNothing) {
     Generate(4, 3);
     for (int turn = 0; turn < Turns; ++turn) {
         const std::uint32_t seed = RandState();
-        const Bytes saved = Saved();
+        ASSERT_TRUE(fnSauvePartie(partie, path));
         fnLiberePartie(partie);
-        ASSERT_TRUE(DecodeGame(saved, partie, SaveForm::Full));
+        ASSERT_TRUE(ifnChargePartie(partie, path));
         pMemDieu = partie.pLDieux.Find(iSelDieu);
         SeedRand(seed);
         Play(1);

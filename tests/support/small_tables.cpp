@@ -32,6 +32,7 @@ void AddPower(Partie& partie, const PowerRow& row, int cDepart = 0) {
     pouvoir.pLIdCibles = row.targets;
     pouvoir.pLIdRequis1 = row.required;
     fnAjoutePouv(partie.pLPouvoirs, pouvoir);
+    partie.iMaxPouv = std::max(partie.iMaxPouv, pouvoir.iIdent);
 }
 
 // Use costs are close to each other, so that the cheapest use changes with rank and target.
@@ -82,6 +83,7 @@ void AddRaces(Partie& partie) {
         race.pLIdTerrainFavorable = {number, 2};
         race.pLIdTerrainAdverse = {number + 4};
         fnAjouteDefRace(partie.pLRaces, race);
+        partie.iMaxRace = number;
     }
 }
 
