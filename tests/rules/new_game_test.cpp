@@ -55,7 +55,8 @@ TEST_F(NewGameTest, CompletesTheWorldAroundThePlayer) {
         EXPECT_EQ(robot.szNom.view().size(), 5u);
         EXPECT_TRUE(std::ranges::is_permutation(robot.cStrategie.view(), std::string_view("123456789")));
         const Node& node = *Home(robot).pLNodes.Find(robot.iSelNode);
-        EXPECT_EQ(std::tuple(node.iTypeNode, node.iTaille, node.iNiveauNode, node.iPopu), std::tuple(2, 2, 2, 1000));
+        EXPECT_EQ(std::tuple(node.iTypeNode, node.iTaille, node.iNiveauNode, node.iPopu),
+                  std::tuple(2, 2, 2, 1000));
     }
 }
 
@@ -68,7 +69,7 @@ TEST_F(NewGameTest, RobotsTakeTheFirstFreePortraitThenShareOne) {
     std::vector<int> portraits;
     for (const Dieu& dieu : partie.pLDieux) portraits.push_back(dieu.cClasseDieu);
     EXPECT_THAT(portraits, ElementsAre(9, 13, 5, 3, 9));
-    EXPECT_THAT(partie.pLDieux.Last()->pLIdPouv, ElementsAre(PouvClasse14));
+    EXPECT_EQ(partie.pLDieux.Last()->pLIdPouv, (Ident{PouvClasse14}));
     EXPECT_THAT(PortraitsOfDomain(PouvFleau), ElementsAre(11, 14, 1));
 }
 
@@ -78,7 +79,7 @@ TEST_F(NewGameTest, DrawsTheSecondDomainInCatalogueOrder) {
     // The first draw is 41.
     SeedRand(1);
     ifnNouvellePartie(partie, SecondDomain);
-    EXPECT_THAT(robot.pLIdPouv, ElementsAre(10));
+    EXPECT_EQ(robot.pLIdPouv, (Ident{10}));
 }
 
 TEST_F(NewGameTest, TheCheapestPowerIsFreeThenTheMostRequiredComeFirst) {
@@ -94,9 +95,9 @@ TEST_F(NewGameTest, TheCheapestPowerIsFreeThenTheMostRequiredComeFirst) {
     ifnNouvellePartie(partie, Purchases);
 
     // Power 4 would leave exactly 250, and the cheaper power 1 does not get its turn.
-    EXPECT_THAT(robot.pLIdPouv, ElementsAre(2, 3));
+    EXPECT_EQ(robot.pLIdPouv, (Ident{2, 3}));
     EXPECT_EQ(robot.iFluxDivin, 600);
-    EXPECT_THAT(richer.pLIdPouv, ElementsAre(2, 3, 4));
+    EXPECT_EQ(richer.pLIdPouv, (Ident{2, 3, 4}));
     EXPECT_EQ(richer.iFluxDivin, 251);
 }
 

@@ -59,7 +59,8 @@ protected:
 };
 
 TEST_F(RobotTest, SharesTenSecondsAmongTheGodsOfATurn) {
-    for (auto [gods, budget] : {std::pair{0, 10000u}, {2, 10000}, {3, 5000}, {6, 3333}, {8, 2500}, {9, 2000}}) {
+    for (auto [gods, budget] :
+         {std::pair{0, 10000u}, {2, 10000}, {3, 5000}, {6, 3333}, {8, 2500}, {9, 2000}}) {
         partie.iNbDieux = gods;
         EXPECT_EQ(RobotTimeBudget(partie), budget) << gods;
     }
@@ -89,8 +90,12 @@ TEST_F(RobotTest, StopsAtTheCapOfTheLevelOrOfItsFlux) {
 
     AddCity(*lieu.pop);
     // A servant stops at 110, where the cost equals what it can spare.
-    for (auto [kind, level, spent] : {std::tuple{DieuRobot, 0, 20}, {DieuRobot, 1, 20}, {DieuRobot, 12, 240},
-                                      {DieuRobot, 99, 240}, {DieuTumul, 3, 60}, {DieuServiteur, 1, 890}}) {
+    for (auto [kind, level, spent] : {std::tuple{DieuRobot, 0, 20},
+                                      {DieuRobot, 1, 20},
+                                      {DieuRobot, 12, 240},
+                                      {DieuRobot, 99, 240},
+                                      {DieuTumul, 3, 60},
+                                      {DieuServiteur, 1, 890}}) {
         robot.iTypeDieu = kind;
         robot.iFluxDivin = 1000;
         partie.iNiveau = level;
@@ -110,9 +115,14 @@ TEST_F(RobotTest, TheClockStopsAServantThatPaysNothing) {
 
 TEST_F(RobotTest, UsesTheCheapestPowerAndBuysOnlyWhenNoUseIsAffordable) {
     Settle(robot);
-    Teach(PouvFoiContreLoyaute, 450, {CibleVille});
+    Pouvoir& dearer = Teach(PouvFoiContreLoyaute, 450, {CibleVille});
     Teach(PouvImplanteFoi, 400, {CibleVille});
     Offer(PouvVueUnivers, 10);
+    // It gives up as soon as it cannot pay what it had ranked next.
+    EXPECT_EQ(SpentInATurn(), 400 + 400);
+
+    robot.iFluxDivin = 1000;
+    dearer.iCoutUsage = 550;
     EXPECT_EQ(SpentInATurn(), 400 + 400 + 10);
     EXPECT_TRUE(robot.pLIdPouv.Contains(PouvVueUnivers));
 }
@@ -139,7 +149,8 @@ TEST_F(RobotTest, FromRankThreeItFollowsItsPurchasePlan) {
     robot.cRang = 3;
     Offer(PouvDegenesNode, 5000, {PouvDegenesNode, PouvVuePlan, PouvPassif11}).pLIdRequis2 = {PouvPassif64};
     Offer(PouvVuePlan, 10, {PouvPassif69});
-    for (int power : {PouvPassif11, PouvPassif64, PouvPassif69, PouvVueUnivers, PouvDissipation, PouvDefenseDivine})
+    for (int power :
+         {PouvPassif11, PouvPassif64, PouvPassif69, PouvVueUnivers, PouvDissipation, PouvDefenseDivine})
         Offer(power, 10);
     EXPECT_THAT(Listed(), ElementsAre(PouvPassif69, PouvPassif11, PouvPassif64));
 
@@ -208,7 +219,9 @@ TEST_F(RobotTest, ListsFromTheNodeDownThenTheBubble) {
 TEST_F(RobotTest, WantsANewPlanetOnlyWhenAllOfItsOwnArePeopled) {
     Teach(PouvCreationNode, 1, {CibleBulle});
     Teach(PouvCreationNodeSpecial, 1, {CibleBulle});
-    const auto params = [](const Action& a) { return std::array{a.iParam1, a.iParam2, a.iParam3, a.iParam4, a.iParam5}; };
+    const auto params = [](const Action& a) {
+        return std::array{a.iParam1, a.iParam2, a.iParam3, a.iParam4, a.iParam5};
+    };
     SeedRand(1);
     const std::vector<Action> all = Candidates();
     ASSERT_EQ(all.size(), 30u + 1 + 3 + 6);
@@ -225,7 +238,8 @@ TEST_F(RobotTest, WantsANewPlanetOnlyWhenAllOfItsOwnArePeopled) {
 // Many candidates and few prices, so that all three keys often tie.
 TEST_F(RobotTest, TheShortcutChoosesAsTheWholeRankingDoes) {
     std::vector<Candidate> kinds = {{.cClasse = ActionReponse}};
-    for (auto [power, cost] : {std::pair{PouvTsunami, 0}, {PouvFleau, 5}, {PouvDeluge, 5}, {PouvBouclier, 900}}) {
+    for (auto [power, cost] :
+         {std::pair{PouvTsunami, 0}, {PouvFleau, 5}, {PouvDeluge, 5}, {PouvBouclier, 900}}) {
         Pouvoir& pouvoir = AddPower(power, cost);
         pouvoir.iCoutAchat = cost;
         kinds.push_back({.pouvoir = &pouvoir});

@@ -10,6 +10,32 @@
 namespace vanteris {
 namespace {
 
+// Every change of a city truncates its value, and a migration or a destruction values its people afresh,
+// which leaves the difference with the node. This is the most that can so fall to one node in the coming
+// turn.
+int PendingRounding(const Partie& partie, int turn) {
+    constexpr int ChangesPerTurn = 3;
+    int most = 0;
+    for (const Bulle& bulle : partie.pLBulles) {
+        for (const Node& node : bulle.pLNodes) {
+            int pending = 0;
+            for (const Pop& pop : node.pLPop) {
+                const auto error = [&](const Site& site) {
+                    return std::abs(site.iDegenes - ifnValeurHabitants(pop, site.iPopu));
+                };
+                EXPECT_LE(error(pop), ChangesPerTurn * turn * pop.pLVilles.Count());
+                pending += error(pop);
+                for (const Ville& ville : pop.pLVilles) {
+                    EXPECT_LE(error(ville), ChangesPerTurn * turn);
+                    pending += error(ville) + ChangesPerTurn;
+                }
+            }
+            most = std::max(most, pending);
+        }
+    }
+    return most;
+}
+
 class WholeGameTest : public test::WorldTest {
 protected:
     // A player who does nothing, and eight robots.
@@ -29,17 +55,20 @@ protected:
 };
 
 TEST_F(WholeGameTest, TheRunningSumsHoldFor200Turns) {
-    Generate(getenv("S") ? atoi(getenv("S")) : 1, 3);
+    Generate(1, 1);
     for (int turn = 1; turn <= 200; ++turn) {
         const test::OwnValues before(partie);
+        const int rounding = PendingRounding(partie, turn);
         ResolveTurn(partie);
-        if (getenv("V")) { long n=0,c=0,p=0,nn=0; for (auto&b:partie.pLBulles){p+=b.iPopu; for(auto&x:b.pLNodes){nn++;for(auto&q:x.pLPop){n++;c+=q.pLVilles.Count();}}}
-        printf("%d nodes %ld pops %ld cities %ld popu %ld:",turn,nn,n,c,p); for(auto&d:partie.pLDieux)printf(" %d:%d",d.cRang,d.iFluxDivin); puts("");}
         ASSERT_EQ(partie.iCptTour, turn);
         ASSERT_FALSE(test::HasSaturatedSum(partie)) << "turn " << turn;
         ASSERT_EQ(test::InhabitantFaults(partie), "") << "turn " << turn;
-        ASSERT_EQ(before.Faults(partie, 5), "") << "turn " << turn;
+        ASSERT_EQ(before.Faults(partie, rounding), "") << "turn " << turn;
     }
+    // The robots have built a world worth checking.
+    int nodes = 0;
+    for (const Bulle& bulle : partie.pLBulles) nodes += bulle.pLNodes.Count();
+    EXPECT_GT(nodes, 40);
 }
 
 TEST_F(WholeGameTest, TheSameSeedGivesTheSameBytes) {

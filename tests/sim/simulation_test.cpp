@@ -24,8 +24,9 @@ TEST_F(SimulationTest, TheWizardPaysForAPlanetAndAPeople) {
     const Dieu& player = RunWizard();
     const Pop& pop = *Home(player).pLNodes.Find(player.iSelNode)->pLPop.First();
     EXPECT_EQ(pop.iPopu, 1000);
-    EXPECT_EQ(player.iFluxDivin, 1000 - 220 - pop.race.iValeurRace);
-    EXPECT_THAT(Simulation(PlayerKind::Idle).Summary(), HasSubstr("robots=1 alive=1 with_believers=1 risen=0"));
+    EXPECT_EQ(player.iFluxDivin, 1000 - 400 - pop.race.iValeurRace);
+    EXPECT_THAT(Simulation(PlayerKind::Idle).Summary(),
+                HasSubstr("robots=1 alive=1 with_believers=1 risen=0"));
 }
 
 TEST_F(SimulationTest, TheSimplePlayerFightsOnlyAGodThatItCanMeet) {

@@ -38,33 +38,32 @@ void AddPower(Partie& partie, const PowerRow& row, int cDepart = 0) {
 // Use costs are close to each other, so that the cheapest use changes with rank and target.
 void AddPowers(Partie& partie) {
     for (int domain : aiPouvoirsClasse) AddPower(partie, {PowerId{domain}, 90000, 0}, DepartDomaine);
-    for (const PowerRow& row : {PowerRow{PouvFertilite, 900, 120, {CibleNode}, 3},
-                                PowerRow{PouvEpidemie, 900, 120, {CiblePop}, 3},
-                                PowerRow{PouvFleau, 900, 120, {CibleVille}},
-                                PowerRow{PouvDeluge, 900, 120, {CibleNode}, 2}})
+    for (const PowerRow& row :
+         {PowerRow{PouvFertilite, 900, 250, {CibleNode}, 3}, PowerRow{PouvEpidemie, 900, 250, {CiblePop}, 3},
+          PowerRow{PouvFleau, 900, 250, {CibleVille}}, PowerRow{PouvDeluge, 900, 250, {CibleNode}, 2}})
         AddPower(partie, row, DepartSecondDomaine);
-    for (const PowerRow& row : {PowerRow{PouvConvertitAthees, 60, 40, {CibleAthees}},
-                                PowerRow{PouvGuerison, 120, 120, {CiblePop, CibleVille}, 1},
-                                PowerRow{PouvBouclier, 200, 60, {CibleBulle, CibleNode}, 4},
-                                PowerRow{PouvCroissance, 250, 120, {CiblePop}, 2}})
+    for (const PowerRow& row :
+         {PowerRow{PouvConvertitAthees, 60, 50, {CibleAthees}}, PowerRow{PouvGuerison, 120, 250, {}, 1},
+          PowerRow{PouvBouclier, 200, 125, {CibleBulle, CibleNode}, 4},
+          PowerRow{PouvCroissance, 250, 250, {CiblePop}, 2}})
         AddPower(partie, row, DepartAchat);
     for (const PowerRow& row : std::initializer_list<PowerRow>{
              {PouvFluxDivin, Innate, 50},
-             {PouvCreationNode, Innate, 20, {CibleBulle}},
+             {PouvCreationNode, Innate, 200, {CibleBulle}},
              {PouvObservation, Innate, 1},
              {PouvCreationPop, Innate, 0, {CibleNode}},
              {PouvDefenseDivine, Innate, 10, {}, 1},
              {PouvDegenesNode, 300, 20, {}, 0, {PouvGuerison}},
              {PouvVueUnivers, 300, 0},
-             {PouvDissipation, 300, 40, {CibleNode}, 0, {PouvVueUnivers}},
-             {PouvCreationNodeSpecial, 500, 120, {CibleBulle}},
-             {PouvConvertitInfideles, 500, 30, {CibleInfideles}},
+             {PouvDissipation, 300, 125, {CibleNode}, 0, {PouvVueUnivers}},
+             {PouvCreationNodeSpecial, 500, 250, {CibleBulle}},
+             {PouvConvertitInfideles, 500, 50, {CibleInfideles}},
              {PouvConvertitAthee, 100, 1},
-             {PouvImplanteFoi, 500, 120, {CibleVille}},
-             {PouvFoiContreLoyaute, 500, 120, {CibleVille}},
-             {PouvPluieFeu, 800, 120, {CibleNode}, 1},
-             {PouvSterilite, 800, 120, {CibleNode}, 2},
-             {PouvTsunami, 800, 120, {CibleNode}, 1},
+             {PouvImplanteFoi, 500, 250, {CibleVille}},
+             {PouvFoiContreLoyaute, 500, 250, {CibleVille}},
+             {PouvPluieFeu, 800, 250, {CibleNode}, 1},
+             {PouvSterilite, 800, 250, {CibleNode}, 2},
+             {PouvTsunami, 800, 250, {CibleNode}, 1},
          })
         AddPower(partie, row);
     fnIndexePouvCibles(partie);
