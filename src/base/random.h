@@ -11,6 +11,8 @@ constexpr int RandMax = 0x7FFF;
 
 // 0 to `RandMax`.
 int Rand();
+// As many draws, in next to no time.
+void SkipRand(std::uint32_t draws);
 void SeedRand(std::uint32_t seed);
 // The seed that continues the sequence from here.
 std::uint32_t RandState();

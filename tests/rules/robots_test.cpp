@@ -38,9 +38,10 @@ protected:
     }
     std::vector<Action> Candidates() {
         std::vector<Candidate> candidates;
-        fnRobotCandidats(robot, partie, candidates);
+        fnRobotCandidats(robot, partie, requests, candidates);
         std::vector<Action> actions;
-        for (const Candidate& candidate : candidates) actions.push_back(ActionOf(candidate, robot));
+        for (const Candidate& candidate : candidates)
+            actions.insert(actions.end(), candidate.count, ActionOf(candidate, robot));
         return actions;
     }
     std::vector<int> Listed(int Action::*field = &Action::iIdPouvoir) {
@@ -56,6 +57,7 @@ protected:
 
     // Number 1, with 1000 flux and a sleep threshold of 100.
     Dieu& robot = AddGod();
+    RequestCounter requests;
 };
 
 TEST_F(RobotTest, SharesTenSecondsAmongTheGodsOfATurn) {
@@ -207,13 +209,15 @@ TEST_F(RobotTest, ListsFromTheNodeDownThenTheBubble) {
     AddCity(*lieu.pop).pLIdDieuxAutorises.Remove(robot.iIdent);
     Teach(PouvConvertitAthees, 1, {CibleAthees, CibleHabitant});
     Teach(PouvBouclier, 1, {CibleBulle, CibleNode, CiblePop, CibleVille, CibleDieu});
-    ifnAjouteDemande(lieu.pop->pLDemandes, {.iIdDieu = robot.iIdent, .iParamDemande = 56});
-    ifnAjouteDemande(lieu.ville->pLDemandes, {.iIdDieu = robot.iIdent + 1, .iParamDemande = 57});
-    ifnAjouteDemande(lieu.ville->pLDemandes, {.iIdDieu = robot.iIdent, .iParamDemande = 58});
+    ifnAjouteDemande(lieu.pop->pLDemandes, {.iIdDieu = robot.iIdent});
+    ifnAjouteDemande(lieu.ville->pLDemandes, {.iIdDieu = robot.iIdent + 1});
+    ifnAjouteDemande(lieu.ville->pLDemandes, {.iIdDieu = robot.iIdent});
 
     EXPECT_THAT(Listed(&Action::iTypeCible), ElementsAre(4, 5, 5, 6, 6, 7, 17, 3));
-    EXPECT_THAT(Listed(&Action::iIdDemande), ElementsAre(-1, -1, 56, -1, 58, -1, -1, -1));
     EXPECT_THAT(Listed(&Action::iIdEngendreCible), ElementsAre(-1, -1, -1, -1, -1, 1, 1, -1));
+
+    ifnAjouteDemande(lieu.pop->pLDemandes, {.iIdDieu = robot.iIdent});
+    EXPECT_THAT(Listed(&Action::iTypeCible), ElementsAre(4, 5, 5, 5, 6, 6, 7, 17, 3));
 }
 
 TEST_F(RobotTest, WantsANewPlanetOnlyWhenAllOfItsOwnArePeopled) {
@@ -248,18 +252,22 @@ TEST_F(RobotTest, TheShortcutChoosesAsTheWholeRankingDoes) {
     std::mt19937 random(1);
     for (std::uint32_t seed = 0; seed < 300; ++seed) {
         std::shuffle(kinds.begin() + seed % 2, kinds.end(), random);
-        std::vector<Candidate> candidates(random() % 400);
+        std::vector<Candidate> candidates(random() % 200);
         RecordList<Action> actions;
+        std::vector<const Candidate*> sources;
         for (Candidate& candidate : candidates) {
             candidate = kinds[random() % (1 + seed % 4)];
-            Action& action = actions.Append(ActionOf(candidate, robot));
-            action.iIdent = actions.Count();
+            if (candidate.cClasse == ActionReponse) candidate.count += static_cast<int>(random() % 7);
+            for (int i = 0; i < candidate.count; ++i) {
+                sources.push_back(&candidate);
+                actions.Append(ActionOf(candidate, robot)).iIdent = static_cast<int>(sources.size());
+            }
         }
 
         SeedRand(seed);
         std::vector<const Candidate*> expected;
         for (const Tri& entry : fnRobotNoteCandidats(robot, partie, actions).InOrder(OrdreTri::Croissant)) {
-            const Candidate& candidate = candidates[entry.iIdent - 1];
+            const Candidate& candidate = *sources[entry.iIdent - 1];
             if (!expected.empty() || candidate.cClasse != ActionReponse) expected.push_back(&candidate);
         }
         expected.resize(2);

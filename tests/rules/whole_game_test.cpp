@@ -51,6 +51,14 @@ protected:
     void Play(int turns) {
         for (int turn = 0; turn < turns; ++turn) ResolveTurn(partie);
     }
+    void SaveAndLoad() {
+        const std::uint32_t seed = RandState();
+        ASSERT_TRUE(fnSauvePartie(partie, SavedGamePath(AutoFolder)));
+        fnLiberePartie(partie);
+        ASSERT_TRUE(ifnChargePartie(partie, SavedGamePath(AutoFolder)));
+        pMemDieu = partie.pLDieux.Find(iSelDieu);
+        SeedRand(seed);
+    }
     Bytes Saved() const { return EncodeGame(partie, SaveForm::Full); }
 };
 
@@ -83,21 +91,17 @@ TEST_F(WholeGameTest, TheSameSeedGivesTheSameBytes) {
 }
 
 TEST_F(WholeGameTest, SavingAndLoadingEveryTurnChangesNothing) {
-    constexpr int Turns = 50;
-    const std::string path = SavedGamePath(AutoFolder);
+    constexpr int Turns = 90;
     Generate(4, 3);
     Play(Turns);
+    // Loading numbers the permanent powers of each list afresh, so both games end with it.
+    SaveAndLoad();
     const Bytes playedThrough = Saved();
 
     Generate(4, 3);
     for (int turn = 0; turn < Turns; ++turn) {
-        const std::uint32_t seed = RandState();
-        ASSERT_TRUE(fnSauvePartie(partie, path));
-        fnLiberePartie(partie);
-        ASSERT_TRUE(ifnChargePartie(partie, path));
-        pMemDieu = partie.pLDieux.Find(iSelDieu);
-        SeedRand(seed);
         Play(1);
+        SaveAndLoad();
     }
     EXPECT_TRUE(Saved() == playedThrough);
 }

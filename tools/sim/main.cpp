@@ -112,7 +112,10 @@ void StartGame(const Options& options) {
 }
 
 void LoadGame(const fs::path& file) {
-    if (!ifnChargePartie(PartieEnCours, file.string())) throw Failure(Format("cannot load %s", file.string()));
+    if (!ifnChargePartie(PartieEnCours, file.string()))
+        throw Failure(Format("cannot load %s", file.string()));
+    if (PartieEnCours.iCptTour == TourPartieFinie)
+        throw Failure(Format("the game in %s is over", file.string()));
     fnRestaureSelectionDieu();
     if (FileExists(BookBeside(file))) FileCopy(BookBeside(file), BookPath());
 }

@@ -24,8 +24,8 @@ int DrawElevation() { return 180 - Rand() % 360; }
 
 class Lister {
 public:
-    Lister(Dieu& dieu, const Partie& partie, std::vector<Candidate>& candidates)
-        : dieu_(dieu), partie_(partie), candidates_(candidates) {}
+    Lister(Dieu& dieu, const Partie& partie, RequestCounter& requests, std::vector<Candidate>& candidates)
+        : dieu_(dieu), partie_(partie), requests_(requests), candidates_(candidates) {}
 
     void ifnRobotPlanAchats() {
         if (dieu_.cRang <= LastRankOfSettling) {
@@ -121,13 +121,9 @@ private:
     }
 
     void AddAnswers(TypeCible kind, const Adresse& target, const Communaute& people) {
-        for (const Demande& demande : people.pLDemandes) {
-            if (demande.iIdDieu != dieu_.iIdent) continue;
-            candidates_.push_back({.cClasse = ActionReponse,
-                                   .iTypeCible = kind,
-                                   .target = target,
-                                   .iIdDemande = demande.iParamDemande});
-        }
+        if (const int count = requests_.Count(dieu_.iIdent, target, people))
+            candidates_.push_back(
+                {.cClasse = ActionReponse, .iTypeCible = kind, .target = target, .count = count});
     }
 
     void ListBulle(const Bulle& bulle) {
@@ -202,6 +198,7 @@ private:
 
     Dieu& dieu_;
     const Partie& partie_;
+    RequestCounter& requests_;
     std::vector<Candidate>& candidates_;
     Ident wanted_;  // prerequisites may go round in a circle
     std::array<std::vector<const Pouvoir*>, CibleHeretiques + 1> powers_;  // the god's, by kind of target
@@ -213,7 +210,6 @@ Action ActionOf(const Candidate& candidate, const Dieu& dieu) {
     const auto [param1, param2, param3, param4, param5] = candidate.params;
     Action action{.cClasse = candidate.cClasse,
                   .iIdPouvoir = candidate.pouvoir ? candidate.pouvoir->iIdent : -1,
-                  .iIdDemande = candidate.iIdDemande,
                   .iTypeCible = candidate.iTypeCible,
                   .iIdDieu = dieu.iIdent,
                   .iIdEngendreCible = candidate.iTypeCible >= CibleHabitant ? FirstInhabitant : -1,
@@ -231,16 +227,28 @@ Action ActionOf(const Candidate& candidate, const Dieu& dieu) {
 }
 
 Candidate NewPopulation(const Pouvoir& creation, const DefRace& race, const Bulle& bulle, const Node& node) {
-    return {.iTypeCible = CibleNode, .pouvoir = &creation, .target = {bulle.iIdent, node.iIdent}, .race = &race};
+    return {
+        .iTypeCible = CibleNode, .pouvoir = &creation, .target = {bulle.iIdent, node.iIdent}, .race = &race};
 }
 
 bool RobotMayCreate(const DefRace& race, const Dieu& dieu, const Node& node) {
     return race.bCreable == 1 && !ifnNodeAPopRace(node, dieu.iIdent, race.iRacePop);
 }
 
-void fnRobotCandidats(Dieu& dieu, const Partie& partie, std::vector<Candidate>& candidates) {
+int RequestCounter::Count(int iIdDieu, const Adresse& place, const Communaute& people) {
+    const RecordList<Demande>& requests = people.pLDemandes;
+    if (requests.empty()) return 0;
+    Tally& tally = tallies_[{place.iIdBulle, place.iIdNode, place.iIdPop, place.iIdVille}];
+    if (tally.all != requests.Count())
+        tally = {requests.Count(),
+                 requests.CountIf([=](const Demande& any) { return any.iIdDieu == iIdDieu; })};
+    return tally.own;
+}
+
+void fnRobotCandidats(Dieu& dieu, const Partie& partie, RequestCounter& requests,
+                      std::vector<Candidate>& candidates) {
     candidates.clear();
-    Lister lister(dieu, partie, candidates);
+    Lister lister(dieu, partie, requests, candidates);
     lister.ifnRobotPlanAchats();
     if (candidates.empty()) lister.ListEverything();
 }

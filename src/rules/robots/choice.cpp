@@ -12,7 +12,7 @@
 namespace vanteris {
 namespace {
 
-constexpr std::size_t CandidatesPerIdleTick = 256;
+constexpr int CandidatesPerIdleTick = 256;
 
 struct Keys {
     int score = 0;
@@ -26,7 +26,9 @@ constexpr Keys BeyondAll{std::numeric_limits<int>::max(), std::numeric_limits<in
 
 struct Entry {
     Keys keys;
-    int index = 0;  // among the candidates
+    const Candidate* candidate = nullptr;
+
+    bool IsDeed() const { return candidate->cClasse != ActionReponse; }
 };
 
 // Most candidates differ only by a target that their cost ignores. Nothing changes while they are priced.
@@ -37,10 +39,12 @@ public:
     int CostOf(const Candidate& candidate) {
         if (candidate.cClasse == ActionReponse) return 0;
         if (candidate.cClasse == ActionAchat) return candidate.pouvoir->iCoutAchat;
-        if (candidate.race) return Remembered(byRace_.try_emplace(candidate.race, Unknown).first->second, candidate);
+        if (candidate.race)
+            return Remembered(byRace_.try_emplace(candidate.race, Unknown).first->second, candidate);
         const int power = candidate.pouvoir->iIdent;
         if (power < 0 || power > LastPowerId) return Price(candidate);
-        return flat_[power] != Unknown || HasFlatCost(power) ? Remembered(flat_[power], candidate) : Price(candidate);
+        return flat_[power] != Unknown || HasFlatCost(power) ? Remembered(flat_[power], candidate)
+                                                             : Price(candidate);
     }
 
 private:
@@ -60,18 +64,35 @@ private:
     std::map<const DefRace*, int> byRace_;
 };
 
-// The candidates that the god can pay without falling asleep.
+// The candidates that the god can pay without falling asleep, yet to be drawn.
 std::vector<Entry> ScoreAffordable(const Dieu& dieu, Partie& partie, std::span<const Candidate> candidates) {
     const int means = SatSub(dieu.iFluxDivin, dieu.iSeuilSommeil);
     Tariff tariff(dieu, partie);
     std::vector<Entry> entries;
     entries.reserve(candidates.size());
-    for (std::size_t index = 0; index < candidates.size(); ++index) {
-        if (index % CandidatesPerIdleTick == 0) IdleTick(Pump::Yes);
-        const int cost = tariff.CostOf(candidates[index]);
-        if (cost >= means) continue;
-        const int score = candidates[index].cClasse == ActionAchat ? cost : 0;
-        entries.push_back({{score, cost, Rand() % 100}, static_cast<int>(index)});
+    for (const Candidate& candidate : candidates) {
+        if ((&candidate - candidates.data()) % CandidatesPerIdleTick == 0) IdleTick(Pump::Yes);
+        const int cost = tariff.CostOf(candidate);
+        if (cost < means)
+            entries.push_back({{candidate.cClasse == ActionAchat ? cost : 0, cost}, &candidate});
+    }
+    return entries;
+}
+
+// A draw for each. Unless a deed is as cheap as they are, all answers rank before every deed, whatever they
+// draw: the first of each place then speaks for the others.
+std::vector<Entry> DrawLots(const std::vector<Entry>& scored) {
+    const bool answersCompete = std::ranges::any_of(
+        scored, [](const Entry& entry) { return entry.IsDeed() && entry.keys.cost <= 0; });
+    std::vector<Entry> entries;
+    entries.reserve(scored.size());
+    for (Entry entry : scored) {
+        const int drawn = answersCompete ? entry.candidate->count : 1;
+        for (int i = 0; i < drawn; ++i) {
+            entry.keys.draw = Rand() % 100;
+            entries.push_back(entry);
+        }
+        if (drawn < entry.candidate->count) SkipRand(entry.candidate->count - drawn);
     }
     return entries;
 }
@@ -86,7 +107,8 @@ ListeTri Shortlist(const std::vector<Entry>& entries, const Keys& best) {
     }
     ListeTri shortlist;
     Keys least = BeyondAll;
-    for (const auto& [keys, index] : entries) {
+    for (int index = 0; index < std::ssize(entries); ++index) {
+        const Keys& keys = entries[index].keys;
         if (keys < least || (keys >= best && keys <= runnerUp))
             fnAjouteTri(shortlist, keys.score, keys.cost, keys.draw, index);
         least = std::min(least, keys);
@@ -97,18 +119,19 @@ ListeTri Shortlist(const std::vector<Entry>& entries, const Keys& best) {
 }  // namespace
 
 Choice ChooseCandidate(const Dieu& dieu, Partie& partie, std::span<const Candidate> candidates) {
-    const auto isDeed = [&](int index) { return candidates[index].cClasse != ActionReponse; };
-    const std::vector<Entry> entries = ScoreAffordable(dieu, partie, candidates);
+    const std::vector<Entry> entries = DrawLots(ScoreAffordable(dieu, partie, candidates));
     Keys best = BeyondAll;
     for (const Entry& entry : entries) {
-        if (entry.keys < best && isDeed(entry.index)) best = entry.keys;
+        if (entry.keys < best && entry.IsDeed()) best = entry.keys;
     }
 
-    const std::vector<Tri> ranking = Shortlist(entries, best).InOrder(OrdreTri::Croissant);
-    const auto first = std::ranges::find_if(ranking, isDeed, &Tri::iIdent);
-    if (first == ranking.end()) return {};
-    const auto second = std::next(first);
-    return {&candidates[first->iIdent], second == ranking.end() ? nullptr : &candidates[second->iIdent]};
+    Choice choice;
+    for (const Tri& ranked : Shortlist(entries, best).InOrder(OrdreTri::Croissant)) {
+        const Entry& entry = entries[ranked.iIdent];
+        if (choice.best) return {choice.best, entry.candidate};
+        if (entry.IsDeed()) choice.best = entry.candidate;
+    }
+    return choice;
 }
 
 }  // namespace vanteris

@@ -22,7 +22,8 @@ bool PlaysThisTurn(const Dieu& dieu, const Partie& partie) {
 // The gods that powers make know no such limit.
 bool HasPlayedEnough(const Dieu& dieu, const Partie& partie, int played) {
     const int level = std::clamp<int>(partie.iNiveau, 1, aiMaxActionsRobot.size());
-    return (dieu.iTypeDieu == DieuRobot || dieu.iTypeDieu == DieuTumul) && played >= aiMaxActionsRobot[level - 1];
+    return (dieu.iTypeDieu == DieuRobot || dieu.iTypeDieu == DieuTumul) &&
+           played >= aiMaxActionsRobot[level - 1];
 }
 
 // Whether the robot could also pay for what it ranked next, which is its reason to go on.
@@ -34,12 +35,12 @@ bool PlayBest(Dieu& dieu, Partie& partie, std::span<const Candidate> candidates)
     return next && dieu.iFluxDivin >= ifnCoutAction(ActionOf(*next, dieu), partie);
 }
 
-void PlayTurn(Dieu& dieu, Partie& partie, std::uint32_t budget) {
+void PlayTurn(Dieu& dieu, Partie& partie, std::uint32_t budget, std::vector<Candidate>& candidates) {
     const std::uint32_t start = platform::Ticks();
-    std::vector<Candidate> candidates;
+    RequestCounter requests;
     for (int played = 1;; ++played) {
         IdleTick(Pump::Yes);
-        fnRobotCandidats(dieu, partie, candidates);
+        fnRobotCandidats(dieu, partie, requests, candidates);
         if (!PlayBest(dieu, partie, candidates)) return;
         if (platform::Ticks() - start > budget || HasPlayedEnough(dieu, partie, played)) return;
     }
@@ -54,8 +55,9 @@ std::uint32_t RobotTimeBudget(const Partie& partie) {
 
 void fnFinTour_Robots(Partie& partie) {
     const std::uint32_t budget = RobotTimeBudget(partie);
+    std::vector<Candidate> candidates;  // one buffer for all
     for (Dieu& dieu : partie.pLDieux) {
-        if (PlaysThisTurn(dieu, partie)) PlayTurn(dieu, partie, budget);
+        if (PlaysThisTurn(dieu, partie)) PlayTurn(dieu, partie, budget, candidates);
     }
 }
 
