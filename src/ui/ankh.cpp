@@ -13,8 +13,7 @@ constexpr Point WorshipRingPlace = {211, 312};
 constexpr Point LargeRingPlace = {185, 25};
 constexpr Point ButtonOffset = {72, 23};
 
-constexpr struct Stateless final : AnkhHost {
-} NoState;
+const AnkhHost NoState;
 
 Inter ScreenOf(int item) {
     switch (item) {

@@ -45,15 +45,14 @@ public:
         int current = -1;                // among the messages of that status
     };
 
+    virtual ~AnkhHost() = default;
+
     // Its first frame is the button in the middle of the small ring.
     virtual SpritePtr AnkhPicture() const { return {}; }
     virtual int PlanLevelCount() const { return 0; }
     virtual BubbleRing BubbleRingState() const { return {}; }
     virtual Worship WorshipState() const { return {}; }
     virtual Book BookState() const { return {}; }
-
-protected:
-    ~AnkhHost() = default;
 };
 
 enum class AnkhMode { Large, Small };

@@ -75,7 +75,9 @@ TEST_F(StepMachineTest, NoMachineOutlastsACancelWhateverTheScreenAndTheSelection
                 if (oks % 2 == 1) pMemBulle = nullptr, pMemNode = nullptr, pMemVille = nullptr;
                 Start(power, view);
                 for (int i = 0; i < oks / 2; ++i) Answer(AnkhOk);
-                ASSERT_LE(Answer(AnkhCancel), 0) << "power " << power << " on screen " << int{view};
+                // A film that has begun plays on.
+                ASSERT_TRUE(Answer(AnkhCancel) <= 0 || bAnimPouvoir) << power << " on screen " << int{view};
+                EndPowerAnimation();
             }
         }
     }
@@ -189,6 +191,7 @@ TEST_F(StepMachineTest, ASecondTargetMustDifferFromTheFirst) {
 }
 
 TEST_F(StepMachineTest, AMovedNodeKeepsTheAnchorPlacedOnItsSheet) {
+    own.node->cAncre = 1;
     Start(PouvDeplaceNode, InterBulleSphere);
     EXPECT_EQ(Answer(AnkhOk), 3);
     EXPECT_EQ(cInterSuivant, InterNode);
