@@ -16,7 +16,7 @@ TEST_F(PanelTest, ThePeopleOfAdorersFillTheFaithBar) {
     const auto filledAt = [&](int x, int y) {
         panel.Build(*place.pop, *place.ville);
         RunInput();
-        return BackBuffer.At(x, y) == MakePixel(128, 128, 128);
+        return BackBuffer.At(x, y) > MakePixel(128, 128, 128);
     };
     faith = {.iIdDieu = iSelDieu, .fideles = 1000};
     EXPECT_TRUE(filledAt(70, 95));

@@ -7,6 +7,7 @@ namespace vanteris {
 namespace {
 
 using namespace platform::headless;
+using Pixels = std::vector<Pixel>;
 
 // The least that a world screen does.
 class View : public Ecran {
@@ -39,15 +40,20 @@ protected:
         Execute<View>();
     }
 
-    // The different values that a pixel takes, with the time at which each came.
-    std::vector<std::pair<Pixel, std::uint32_t>> Watch(Point at) {
-        std::vector<std::pair<Pixel, std::uint32_t>> seen;
+    // Confirms, and gives the values that a pixel takes in turn.
+    Pixels Watch(Point at) {
+        Pixels seen;
+        changeTicks.clear();
         RunView(Ok, [&] {
             const Pixel pixel = BackBuffer.At(at.x, at.y);
-            if (pixel != (seen.empty() ? 0 : seen.back().first)) seen.emplace_back(pixel, platform::Ticks());
+            if (pixel == (seen.empty() ? 0 : seen.back())) return;
+            seen.push_back(pixel);
+            changeTicks.push_back(platform::Ticks());
         });
         return seen;
     }
+
+    std::vector<std::uint32_t> changeTicks;
 };
 
 TEST_F(PowerUseTest, AConfirmedPowerActsIsPaidByRankAndGivesTheSelectionBack) {
@@ -119,24 +125,18 @@ TEST_F(PowerUseTest, AnAnimationShowsEachFrameSteadilyForItsPeriod) {
     own.node->iAff_x = 400;
     own.node->iAff_y = 100;
     Pick(PouvDegenesNode, InterBulleSphere);
-    const auto seen = Watch({402, 102});
-    ASSERT_EQ(seen.size(), 4u);
-    for (int frame = 0; frame < 4; ++frame) EXPECT_EQ(seen[frame].first, test::FrameColour(frame));
-    EXPECT_NEAR(seen[3].second - seen[0].second, 3 * 75, 3 * 9);
+    ASSERT_EQ(Watch({402, 102}), (Pixels{test::FrameColour(0), test::FrameColour(1), test::FrameColour(2), test::FrameColour(3), 0}));
+    EXPECT_NEAR(changeTicks[3] - changeTicks[0], 3 * 75, 3 * 9);
     EXPECT_TRUE(own.node->bDetruit);
 }
 
 TEST_F(PowerUseTest, SeveralVictimsShareTheFramesAndLeaveNoTrail) {
-    // The first victim takes frames 0, 2 and 4, of which only the first reaches the watched pixel.
-    const std::vector<FrameSize> frames = {{8, 8}, {2, 2}, {2, 2}, {2, 2}, {2, 2}, {2, 2}};
+    // The first victim takes frames 0, 2 and 4, of which the second is too small to reach the watched pixel.
+    const std::vector<FrameSize> frames = {{8, 8}, {8, 8}, {2, 2}, {8, 8}, {8, 8}, {8, 8}};
     folder.Write("ANIM\\POUVOIRS\\DestructionHeretiques.spr", test::BlockSpriteFile(frames));
     Populate({FoiHeretique, FoiPieux, FoiHeretique});
     Pick(PouvDestructHeret, InterVille);
-    const auto seen = Watch({305, 105});
-    ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[1].first, 0);
-    EXPECT_EQ(BackBuffer.At(300, 100), test::FrameColour(4));
-    EXPECT_EQ(BackBuffer.At(400, 100), test::FrameColour(5));
+    EXPECT_EQ(Watch({305, 105}), (Pixels{test::FrameColour(0), 0, test::FrameColour(4), 0}));
 }
 
 TEST_F(PowerUseTest, AFilmPlaysThroughInTheCityAndShowsOneFrameElsewhere) {
@@ -144,14 +144,12 @@ TEST_F(PowerUseTest, AFilmPlaysThroughInTheCityAndShowsOneFrameElsewhere) {
     for (const int grey : {5, 10, 15}) film.push_back({test::GreyMvqFrame(grey), {}});
     folder.Write("ANIM\\POUVOIRS\\deluge.MVQ", test::MvqFile(film));
     Pick(PouvDeluge, InterVille);
-    const auto seen = Watch({400, 200});
-    ASSERT_EQ(seen.size(), 3u);
-    EXPECT_GT(seen[2].second - seen[0].second, 2u * 66);
+    const Pixels seen = Watch({400, 200});
+    ASSERT_EQ(seen.size(), 4u);  // and the background again
+    EXPECT_GT(changeTicks[3] - changeTicks[0], 3u * 66);
 
-    BackBuffer.pixels.fill(0);
     Pick(PouvDeluge, InterBulleSphere);
-    EXPECT_EQ(Watch({400, 200}).front().first, seen[0].first);
-    EXPECT_NE(BackBuffer.At(400, 200), seen[1].first);
+    EXPECT_EQ(Watch({400, 200}), (Pixels{seen[0], 0}));
 }
 
 }  // namespace

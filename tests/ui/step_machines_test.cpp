@@ -69,12 +69,15 @@ TEST_F(StepMachineTest, TheScreenDecidesTheKindOfTarget) {
 TEST_F(StepMachineTest, NoMachineOutlastsACancelWhateverTheScreenAndTheSelection) {
     for (int power = 1; power <= LastPowerId; ++power) {
         for (const Inter view : {InterMultivers, InterBulleSphere, InterNode, InterVille, InterCulte}) {
-            for (int oks = 0; oks < 6; ++oks) {
+            for (int variant = 0; variant < 6; ++variant) {
                 Select(own);
                 iSelHabitant = 40;
-                if (oks % 2 == 1) pMemBulle = nullptr, pMemNode = nullptr, pMemVille = nullptr;
+                if (variant % 2 == 1) {
+pMemBulle = nullptr; pMemNode = nullptr; pMemVille = nullptr;
+}
                 Start(power, view);
-                for (int i = 0; i < oks / 2; ++i) Answer(AnkhOk);
+                Answer();
+                for (int oks = 0; oks < variant / 2; ++oks) Answer(AnkhOk);
                 // A film that has begun plays on.
                 ASSERT_TRUE(Answer(AnkhCancel) <= 0 || bAnimPouvoir) << power << " on screen " << int{view};
                 EndPowerAnimation();
