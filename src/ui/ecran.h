@@ -111,6 +111,8 @@ protected:
     void RunFrame();
     // Takes back `Leave`, for a screen that runs one loop after another.
     void Stay() { leaving = false; }
+    // The second half of `Draw`, for a screen that paints over its widgets after `DrawWidgets`.
+    void Present() const;
 
     virtual void OnCloseRequest() { Quit(); }
     virtual void OnEscape() { OnEvent(); }
@@ -132,7 +134,6 @@ private:
     bool OpenHelp();
     Rect CursorRect() const;
     void UpdateTooltip();
-    void Present() const;
 
     Ecran* outerScreen = nullptr;
     bool leaving = false;

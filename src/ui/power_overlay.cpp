@@ -27,4 +27,9 @@ void PowerUseOverlay::Advance() {
     if (handedOver) screen.Leave();
 }
 
+void PowerUseOverlay::Reset() {
+    screen.RemoveWidget(hint);
+    animationSeen = handedOver = false;
+}
+
 }  // namespace vanteris

@@ -28,6 +28,8 @@ public:
     void BeforeUpdate();
     // Runs the driver, and leaves the screen when the use ends or asks for another.
     void Advance();
+    // For a screen that stays after the use: takes the hint away and is ready for another.
+    void Reset();
 
 private:
     Ecran& screen;

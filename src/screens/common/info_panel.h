@@ -1,0 +1,55 @@
+#pragma once
+
+// The figures of a place, in the top left corner of a map: lines of text, then labelled bars.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "ui/ui_strings.h"
+#include "ui/widgets.h"
+
+namespace vanteris {
+
+class Ecran;
+struct Bulle;
+struct Node;
+
+// The faith in the player's god, summed over populations. One that has no record of that god gets one.
+struct FaithSums {
+    std::int64_t total15 = 0;
+    std::int64_t score = 0;
+
+    void Add(Node& node);
+    // Up to 133, as adorers score more than the total allows for.
+    std::int64_t Percent() const { return score * 100 / (total15 + 1); }
+};
+
+// What amounts are measured against: the flux of the player's god plus one, and at least 1.
+std::int64_t FluxDivisor();
+
+class InfoPanel {
+public:
+    explicit InfoPanel(Ecran& owner) : screen(owner) {}
+
+    // Replaces what it showed with the node's figures, or with nothing if the node is not the player's.
+    void ShowNode(const Bulle& bulle, Node& node, UiString populationsLabel);
+    void Clear();
+
+    // Each goes under the last.
+    void AddLine(std::string_view text);
+    void AddFigure(UiString label, int value);
+    // The percentage is held to 0..100.
+    void AddBar(UiString label, std::int64_t percent);
+    // Anywhere on the screen; it goes with the panel.
+    void AddCaption(std::string_view text, Point at);
+
+private:
+    int NextRowY();
+
+    Ecran& screen;
+    std::vector<WidgetId> widgets;
+    int rows = 0;
+};
+
+}  // namespace vanteris
