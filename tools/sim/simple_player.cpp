@@ -27,8 +27,11 @@ constexpr int ShareForFancies = 100;
 constexpr int ShareForBlessings = 200;
 // A blow costs both gods alike, so the richer one wins.
 constexpr double LeadToAttack = 1.2;
+// But every blow, its own or not, feeds the chaos god.
+constexpr double LeadToAttackChaos = 5;
 
-constexpr std::array Needs = {PouvDegenesNode, PouvVueUnivers, PouvFluxDivin, PouvGuerison, PouvConvertitAthee};
+constexpr std::array Needs = {PouvDegenesNode,    PouvVueUnivers, PouvFluxDivin,   PouvGuerison,
+                              PouvConvertitAthee, PouvRencontre,  PouvDrainEnergie};
 constexpr int ShopCategories = 12;
 
 // Whether the picker offers the power on that screen.
@@ -51,7 +54,8 @@ std::vector<Node*> PlanetsOf(const Dieu& dieu) {
 void GiveUpLosingPlanets(Dieu& dieu) {
     for (Node* node : PlanetsOf(dieu)) {
         if (dfnSommeFoiNode(*node, dieu) >= dfnSommeCoutNode(*node)) continue;
-        if (CanPick(dieu, PouvDegenesNode, InterBulleSphere, *node) || CanPick(dieu, PouvDegenesNode, InterNode, *node))
+        if (CanPick(dieu, PouvDegenesNode, InterBulleSphere, *node) ||
+            CanPick(dieu, PouvDegenesNode, InterNode, *node))
             UseWithin(SpareFlux(dieu), dieu, UseOf(PouvDegenesNode, dieu, CibleNode, AdresseDe(*node)));
     }
 }
@@ -61,6 +65,7 @@ void AddWithPrerequisites(int power, Ident& powers) {
     if (!pouvoir || powers.Contains(power)) return;
     powers.Add(power);
     for (int required : pouvoir->pLIdRequis1) AddWithPrerequisites(required, powers);
+    for (int required : pouvoir->pLIdRequis2) AddWithPrerequisites(required, powers);
 }
 
 void Shop(Dieu& dieu) {
@@ -88,7 +93,8 @@ bool Found(Dieu& dieu) {
     const DefRace* race = FavouriteRace(dieu);
     if (!home || !race || std::ssize(planets) >= MostPlanets) return false;
     const int size = std::clamp(dieu.cRang - 1, 0, NbTaillesNode - 1);
-    const Node* node = CreatePlanet(dieu, *home, FavouriteTerrain(*race), size, SpareFlux(dieu) - race->iValeurRace);
+    const Node* node =
+        CreatePlanet(dieu, *home, FavouriteTerrain(*race), size, SpareFlux(dieu) - race->iValeurRace);
     return node && CreatePeople(dieu, *node, SpareFlux(dieu));
 }
 
@@ -101,7 +107,8 @@ void TendPeoples(Dieu& dieu) {
     for (const Node* node : PlanetsOf(dieu)) {
         for (const Pop& pop : node->pLPop) {
             if (pop.iIdDieu != dieu.iIdent || pop.bMorte) continue;
-            if (pop.iEpidemie > 0) bless(*node, InterNode, UseOf(PouvGuerison, dieu, CiblePop, AdresseDe(pop)));
+            if (pop.iEpidemie > 0)
+                bless(*node, InterNode, UseOf(PouvGuerison, dieu, CiblePop, AdresseDe(pop)));
             const Ville* capital = pop.pLVilles.First();
             const Foi* foi = capital ? ifnTrouveFoiDieu(dieu.iIdent, capital->pLFoi) : nullptr;
             if (foi && foi->athees > 0)
@@ -121,19 +128,29 @@ bool Meet(Dieu& dieu, const Dieu& rival) {
     return true;
 }
 
+// The drain takes a twentieth of the rival's flux for each rank.
+bool IsWorthDraining(const Dieu& dieu, const Dieu& rival) {
+    if (!dieu.pLIdPouv.Contains(PouvDrainEnergie)) return false;
+    const int cost = partie.pLPouvoirs.Find(PouvDrainEnergie)->iCoutUsage;
+    return cost < SpareFlux(dieu) && cost < rival.iFluxDivin / 20.0 * dieu.cRang;
+}
+
 bool CanChallenge(Dieu& dieu, const Dieu& rival) {
-    if (!dieu.pLIdPouv.Contains(PouvFluxDivin) || SpareFlux(dieu) < LeadToAttack * rival.iFluxDivin) return false;
+    const double lead = rival.iTypeDieu == DieuTumul ? LeadToAttackChaos : LeadToAttack;
+    const bool canOutlast =
+        dieu.pLIdPouv.Contains(PouvFluxDivin) && SpareFlux(dieu) >= lead * rival.iFluxDivin;
+    if (!canOutlast && !IsWorthDraining(dieu, rival)) return false;
     if (rival.iTypeDieu != DieuTumul) return ifnAdversaireActif(rival) && Meet(dieu, rival);
     return bAlerteTumul && rival.iFluxDivin > 0 && dieu.pLIdPouv.Contains(PouvVueUnivers);
 }
 
-// It attacks with every move, and accepts a surrender.
+// It attacks or drains with every move, and accepts a surrender.
 ResultatCombat FightRound(const Dieu& dieu, const Dieu& rival) {
-    Action attack = UseOf(PouvFluxDivin, dieu, CibleDieu);
+    Action attack = UseOf(IsWorthDraining(dieu, rival) ? PouvDrainEnergie : PouvFluxDivin, dieu, CibleDieu);
     attack.iIdDieuCible = rival.iIdent;
     RecordList<Action> mine;
     const int cost = ifnCoutAction(attack, partie);
-    while (mine.Count() < CoupsParTourCombat(dieu.cRang) && cost * (mine.Count() + 1) < dieu.iFluxDivin)
+    while (mine.Count() < CoupsParTourCombat(dieu.cRang) && cost * (mine.Count() + 1.0) < dieu.iFluxDivin)
         ifnAjouteAction(mine, attack);
     if (mine.empty()) ifnAjouteAction(mine, {.cClasse = ActionRetraite, .iIdDieu = dieu.iIdent});
 
