@@ -8,6 +8,7 @@
 #include "base/game_folders.h"
 #include "base/settings.h"
 #include "base/text.h"
+#include "platform/paths.h"
 
 namespace vanteris::test {
 namespace {
@@ -28,6 +29,8 @@ GameFolder::GameFolder() : root_(std::filesystem::temp_directory_path() / "vante
     CreateGameFolders();
     CreateFolder(szRacineMedia);
 }
+
+void GameFolder::UseShippedData() const { szRacineMedia = platform::ExecutableFolder() + "/../data"; }
 
 GameFolder::~GameFolder() {
     std::error_code ignored;

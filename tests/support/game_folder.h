@@ -22,6 +22,8 @@ public:
     void Write(std::string_view name, ByteView bytes) const;
     void Write(std::string_view name, std::string_view text) const { Write(name, AsBytes(text)); }
     void WriteMedia(std::string_view name, std::string_view text) const;
+    // The baked data set becomes the media root, which must then not be written to.
+    void UseShippedData() const;
     // Empty for a missing file.
     std::string Read(std::string_view name) const;
 

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
-#include "base/settings.h"
 #include "base/text.h"
 #include "support/game_folder.h"
 #include "ui/fonts.h"
@@ -25,7 +23,7 @@ int MarksWithin(const Rect& area) {
 // Ink outside a text's rectangle would be cut off, or stay on the screen once the text is gone.
 TEST(ShippedFonts, EveryGlyphShowsAndKeepsWithinItsRectangle) {
     const test::GameFolder folder;
-    szRacineMedia = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "data";
+    folder.UseShippedData();
     LoadFonts();
     ClipRect = {};
 

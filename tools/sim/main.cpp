@@ -27,7 +27,7 @@ using Failure = std::runtime_error;
 constexpr const char* Usage =
     "usage: vanteris-sim --seed N --opponents 1..8 --level 1..12 --turns N [--player idle|simple] "
     "[--load FILE] [--save FILE]";
-constexpr std::array<std::int8_t, 2> Languages = {0, 1};
+constexpr std::array<std::int8_t, 3> Languages = {0, 1, 2};
 
 struct Options {
     std::uint32_t seed = 1;
