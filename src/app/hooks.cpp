@@ -6,12 +6,21 @@
 #include "ui/ecran.h"
 #include "ui/observer.h"
 #include "ui/ui_text.h"
+#include "base/pump.h"
+#include "net/bridge.h"
+#include "net/messages.h"
+#include "net/session.h"
+#include "state/action_files.h"
 
 namespace vanteris {
 
 void InstallHooks() {
     ServiceMusicHook = UpdateMusic;
     ServiceEffectsHook = UpdateEffects;
+    PumpNetworkHook = ServiceNetworkAtTimes;
+    ServiceNetworkHook = ServiceNetwork;
+    HandleNetworkMessageHook = ifnTraiteMsgReseau;
+    SendOrdersHook = ifnEnvoiOrdres;
     UiTextHook = [](int number) -> std::string_view { return UiText(number); };
     LiveWidgetsHook = [] { return CurrentScreen() ? CurrentScreen()->LiveWidgets() : std::vector<Rect>(); };
 }

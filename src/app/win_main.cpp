@@ -15,6 +15,7 @@
 #include "state/batiments.h"
 #include "state/partie.h"
 #include "ui/ui_text.h"
+#include "net/session.h"
 
 namespace vanteris {
 namespace {
@@ -50,6 +51,7 @@ bool LocateData() {
 
 // Every step tolerates what was never acquired.
 void ShutDown() {
+    LeaveNetworkGame();
     pLCorrespondances.Clear();
     FreeUiText();
     FreeMusicList();

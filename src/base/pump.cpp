@@ -27,6 +27,7 @@ std::optional<Message> TakeMessage() {
 }
 
 bool PumpOneMessage() {
+    if (PumpNetworkHook) PumpNetworkHook();
     const std::optional<Message> message = TakeMessage();
     if (!message) return false;
     if (message->IsCloseRequest()) PendingClose = true;

@@ -25,6 +25,9 @@ void MainWindowProc(const platform::Message& message);
 // The next message, if one is waiting, once the window has seen it.
 std::optional<platform::Message> TakeMessage();
 
+// Hook: keeps the connections of a network game alive.
+inline void (*PumpNetworkHook)() = nullptr;
+
 // Handles at most one message, and tells whether there was one.
 bool PumpOneMessage();
 // Puts the button release and the close request that the pump took back in the queue. A poll starts with it.

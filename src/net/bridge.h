@@ -19,8 +19,13 @@ bool fnDemarreReseau();
 // Sends what is still unsent and ends the connection, if there is one. Waiting messages are dropped.
 void ifnArreteReseau();
 
+// Tells the player that the network cannot be used.
+void ShowNetworkFailure();
+
 // Moves the traffic, and acts on none of it.
 void ServiceNetwork();
+// The same for the message pump, which runs far too often to ask the sockets each time.
+void ServiceNetworkAtTimes();
 // Has the machine put its next message, if any, on the stack, provided that the stack is empty.
 void FetchNetworkMessage();
 // Without a connection the line is dropped.
@@ -28,6 +33,5 @@ void ZelmSend(std::string_view line);
 
 // Drops the quotes and turns '/' into '\'.
 std::string fnCheminDepuisReseau(std::string_view path);
-std::string fnCheminVersReseau(std::string_view path);
 
 }  // namespace vanteris

@@ -11,8 +11,6 @@ namespace vanteris {
 
 struct Partie;
 
-constexpr int NbJoueursMax = 16;
-
 // Whether a game or a god can go by this name, which ends up in paths and in quoted words.
 bool IsNetworkName(std::string_view name);
 
@@ -24,14 +22,12 @@ bool ifnInscritJoueur(Partie& partie, std::string_view player, std::string_view 
 // The confirmed names, by god number: the rows of the waiting room.
 std::vector<std::string> NomsDieuxInscrits();
 // Leaves the waiting room for the god creation screen.
-void ifnEnvoiPremierTour(Partie& partie);
+void ifnEnvoiPremierTour();
 
 // Orders are collected all through a turn. The host's screen sets `PhaseOrdresAttendus`, calls
 // `ifnEnvoiOrdres` and waits for `PhaseOrdresComplets`; if it leaves before, it sets `PhaseAucune`. It then
 // resolves the turn and calls this, which sets `PhaseResultats`. `PhaseNouveauTour` follows, maybe at once.
 void fnEnvoiTousResultats(Partie& partie);
-// From `PhaseOrdresComplets` until the next turn begins.
-bool IsResolvingTurn();
 
 // The handlers.
 enum class Accuse { Parametres, Ordres, Resultats };

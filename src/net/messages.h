@@ -3,7 +3,7 @@
 // Messages wait on a stack until the running screen polls, and are then handled one a poll.
 
 #include <array>
-#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,6 +63,11 @@ void fnEmpileMsgReseau(MsgReseau message);
 bool HasNetworkMessage();
 // The newest. There must be one.
 MsgReseau PopNetworkMessage();
+// Sets aside a message that the running screen must not see yet.
+void DeferNetworkMessage(MsgReseau message);
+// The oldest of those, if any.
+std::optional<MsgReseau> TakeDeferredMessage();
+void ClearNetworkMessages();
 
 // Handles one message if there is one, and leaves its number in `iMsgReseau`.
 bool ifnTraiteMsgReseau(Ecran& screen);

@@ -28,6 +28,8 @@ inline bool bQuestionReseau = false;
 
 // Sends what the player has done since the last sending. The host only counts itself in.
 void ifnEnvoiOrdres(Partie& partie);
+// Whether a client has done so in this turn, after which it can still be drawn into a combat.
+inline bool bOrdresEnvoyes = false;
 
 // Ends the connection and forgets the network game, but frees nothing; harmless in a solo game. For defeat,
 // victory, an abandoned wizard, a new game and a load.

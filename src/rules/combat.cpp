@@ -10,6 +10,8 @@
 #include "rules/powers/costs.h"
 #include "rules/powers/effects.h"
 #include "state/partie.h"
+#include "state/action_files.h"
+#include "state/reseau.h"
 
 namespace vanteris {
 namespace {
@@ -199,12 +201,21 @@ private:
         Apply(side, move);
     }
 
+    // Each player reports its own moves and a robot's. The host sees a combat against itself first hand.
+    bool IsReported(const Side& side) const {
+        const Dieu* opponent = God(b_);
+        if (!opponent || opponent->iTypeDieu != DieuJoueur) return true;
+        return IsA(side) && opponent->szIdZELM != HostPlayerName;
+    }
+
     // A power is priced after its effect; an object is free.
     void Apply(const Side& side, Action move) {
         const int power = move.iIdPouvoir;
         const bool charged = move.cClasse == ActionPouvoir;
         // Under its number in the round, it would overwrite an entry of its target's journal.
         move.iIdent = -1;
+        if (bPartieReseau) move.cInter = InterCombat;
+        const MutedOrders muted(!IsReported(side));
         if (Dieu* dieu = God(side)) fnPouvUtilise(power, dieu, partie_, move);
         if (Dieu* dieu = God(side); dieu && charged) {
             const int cost = ifnPouvCout(power, *dieu, partie_, move);
@@ -288,7 +299,7 @@ void fnCoupsCombatRobot(int iIdRobot, int iIdAdversaire, RecordList<Action>& mov
         } else {
             move.cClasse = Rand() % 100 < surrenderChance ? ActionReddition : ActionRetraite;
         }
-        ifnAjouteAction(moves, move, Journal::Oui);
+        ifnAjouteAction(moves, move, bPartieReseau ? Journal::Non : Journal::Oui);
     }
 }
 

@@ -73,7 +73,8 @@ int CoupsParTourCombat(int rank);
 ResultatCombat ifnResoudCombat(int iIdDieuA, int iIdDieuB, const RecordList<Action>& movesA,
                                const RecordList<Action>& movesB, RecordList<Combat>& log, Partie& partie);
 
-// Appends the robot's moves of one round, and writes them to the orders file.
+// Appends the robot's moves of one round, and writes them to the orders file. In a network game
+// they are written only once played.
 void fnCoupsCombatRobot(int iIdRobot, int iIdAdversaire, RecordList<Action>& moves, Partie& partie);
 
 // A round against robot B, into an emptied log.

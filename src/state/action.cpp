@@ -4,6 +4,7 @@
 
 #include "state/action_files.h"
 #include "state/partie.h"
+#include "state/reseau.h"
 
 namespace vanteris {
 namespace {
@@ -87,7 +88,9 @@ Action* ifnRechAction_Demande(int iIdDemande, RecordList<Action>& actions) {
 
 int ifnPosteAction(Dieu& dieu, Partie& partie, const Action& action) {
     RecordList<Action>* actions = TargetActions(dieu, partie, action);
-    return actions ? ifnAjouteAction(*actions, action, Journal::Oui) : -1;
+    // The host must hear of the action, filed or not. A creation screen has made its record by now.
+    if (bPartieReseau) SaveOrder(action, true, partie);
+    return actions ? ifnAjouteAction(*actions, action, bPartieReseau ? Journal::Non : Journal::Oui) : -1;
 }
 
 }  // namespace vanteris

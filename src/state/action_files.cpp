@@ -6,9 +6,13 @@
 #include "state/selection.h"
 #include "state/stored/images.h"
 #include "state/text_export.h"
+#include "state/creations.h"
+#include "state/reseau.h"
 
 namespace vanteris {
 namespace {
+
+bool ordersMuted = false;
 
 Bytes ImageOf(const Action& action) {
     ByteWriter out;
@@ -37,11 +41,23 @@ bool ReadOpponent(ByteView bytes) {
 void (*SendOrdersHook)(Partie& partie) = nullptr;
 
 void fnSauveActionAuto(const Action& action) {
+    if (bPartieReseau && (bServeur || ordersMuted)) return;
     FileAppend(GamePath(OrdersFile), ImageOf(action));
     IdleTick(Pump::Yes);
     const bool atOnce = PartieEnCours.bEnvoiGarde == 1 || PartieEnCours.bEnvoiImmediat == 1;
     if (atOnce && SendOrdersHook) SendOrdersHook(PartieEnCours);
 }
+
+void SaveOrder(Action order, bool created, Partie& partie) {
+    if (CreationOf(order) != Creation::Aucune) {
+        const std::vector<int> numbers = NumbersBeside(order, partie);
+        order.iIdObjetCible = created && !numbers.empty() ? numbers.back() : -1;
+    }
+    fnSauveActionAuto(order);
+}
+
+MutedOrders::MutedOrders(bool muted) : wereMuted_(ordersMuted) { ordersMuted = wereMuted_ || muted; }
+MutedOrders::~MutedOrders() { ordersMuted = wereMuted_; }
 
 bool fnEcritAction(const Action& action, File& file) {
     const bool written = FileWrite(file, ImageOf(action));
@@ -69,12 +85,10 @@ bool WriteCombatGod(const Dieu& dieu, std::string_view path) {
     return FileReplace(path, out.Written());
 }
 
-bool fnChargeFichierCombat(RecordList<Action>& moves, std::string_view path) {
-    const std::optional<Bytes> bytes = FileReadAll(path);
-    if (!bytes || bytes->empty()) return false;
-    const ByteView body = ByteView(*bytes).subspan(1);
-    if (bytes->front() == CombatTagGod) return ReadOpponent(body);
-    if (bytes->front() == CombatTagMoves) AppendActions(moves, body);
+bool fnChargeFichierCombat(RecordList<Action>& moves, ByteView content) {
+    if (content.empty()) return false;
+    if (content.front() == CombatTagGod) return ReadOpponent(content.subspan(1));
+    if (content.front() == CombatTagMoves) AppendActions(moves, content.subspan(1));
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "state/power_availability.h"
 #include "state/selection.h"
 #include "state/tumul.h"
+#include "state/reseau.h"
 
 namespace vanteris {
 
@@ -135,8 +136,12 @@ bool ifnAdversaireActif(const Dieu& dieu) { return dieu.iIdPere <= 0 && &dieu !=
 
 bool ifnPlusAdversaire(Partie& partie) {
     fnAlerteTumul(partie);
+    // With several players, whichever is left wins.
+    const auto isFree = [](const Dieu& dieu) { return dieu.iIdPere <= 0 && IsInPlay(dieu); };
+    const bool contested = bPartieReseau ? partie.pLDieux.CountIf(isFree) > 1
+                                         : partie.pLDieux.FindIf(ifnAdversaireActif) != nullptr;
     // The alert is only ever raised by a chaos god in play.
-    if (bAlerteTumul || partie.pLDieux.FindIf(ifnAdversaireActif)) return false;
+    if (bAlerteTumul || contested) return false;
     partie.iCptTour = TourPartieFinie;
     return true;
 }

@@ -80,12 +80,12 @@ TEST_F(ActionFiles, ACombatStepCarriesMoves) {
     ASSERT_TRUE(WriteCombatMoves(moves, step));
     std::string bytes = folder.Read("STEP.SAV");
     EXPECT_EQ(bytes[0], '0');
-    ASSERT_TRUE(fnChargeFichierCombat(actions, step));
+    ASSERT_TRUE(fnChargeFichierCombat(actions, *FileReadAll(step)));
     EXPECT_EQ(actions.Find(1)->cClasse, ActionRetraite);
 
     bytes[0] = '2';
     folder.Write("STEP.SAV", bytes);
-    EXPECT_TRUE(fnChargeFichierCombat(actions, step));
+    EXPECT_TRUE(fnChargeFichierCombat(actions, *FileReadAll(step)));
     EXPECT_EQ(actions.Count(), 1);
 }
 
@@ -97,17 +97,17 @@ TEST_F(ActionFiles, ACombatGodIsTakenOnlyWholeAndUnderItsOwnNumber) {
 
     for (int opponent : {9, 2}) {
         iIdDieuCible = opponent;
-        EXPECT_FALSE(fnChargeFichierCombat(actions, step));
+        EXPECT_FALSE(fnChargeFichierCombat(actions, *FileReadAll(step)));
     }
     EXPECT_EQ(pMemDieu->szNom, "Player");
 
     pMemDieuCible = partie.pLDieux.Find(1);
     folder.Write("STEP.SAV", bytes.substr(0, bytes.size() - 1));
-    EXPECT_FALSE(fnChargeFichierCombat(actions, step));
+    EXPECT_FALSE(fnChargeFichierCombat(actions, *FileReadAll(step)));
     EXPECT_EQ(pMemDieuCible->iFluxDivin, 1);
 
     folder.Write("STEP.SAV", bytes);
-    EXPECT_TRUE(fnChargeFichierCombat(actions, step));
+    EXPECT_TRUE(fnChargeFichierCombat(actions, *FileReadAll(step)));
     EXPECT_EQ(pMemDieuCible->iFluxDivin, 1000);
     EXPECT_EQ(pMemDieuCible->pLIdPouv, (Ident{3, 1, 2}));
 }

@@ -13,7 +13,8 @@ void ResetGame() {
     cInter = cInterSuivant = cCptInter = 0;
     acPileInter = {};
     ActionCourante = {};
-    bInterDirect = bModeObjet = bCouleursFoi = bServeur = bAlerteTumul = false;
+    bInterDirect = bModeObjet = bCouleursFoi = bServeur = bPartieReseau = bAlerteTumul = false;
+    iIdDieuReseau = -1;
     szRepEchange.clear();
     SeedRand(1);
 }

@@ -188,7 +188,7 @@ void EcrireVarMsg(int iIdDieu, std::string_view idMsg, Partie& partie, TourMsg t
         if (const auto path = HostMessagePath(partie, *dieu, turn)) FileAppend(*path, AsBytes(line));
     }
     // Nobody sends a host its own results.
-    if (!bServeur || iIdDieu == iSelDieu) FileAppend(GamePath(MessageFileName(iIdDieu)), AsBytes(line));
+    if (!bServeur || iIdDieu == iIdDieuReseau) FileAppend(GamePath(MessageFileName(iIdDieu)), AsBytes(line));
 }
 
 void fnPurgeMsg(const Partie& partie) {

@@ -2,6 +2,9 @@
 
 #include "rules/powers/power_table.h"
 #include "rules/powers/routines.h"
+#include "state/action_files.h"
+#include "state/creations.h"
+#include "state/reseau.h"
 
 namespace vanteris {
 namespace {
@@ -104,6 +107,24 @@ constexpr PowerTable<int (*)(const Usage&)> Effects = {
     {Passive, {PouvPassif11, PouvPassif64, PouvPassif69}},
 };
 
+int ApplyEffect(int power, const Usage& use) {
+    const auto effect = Effects[power];
+    return effect ? effect(use) : 0;
+}
+
+// The host must replay the use once and as it was given: not as the effect leaves it, and without the
+// repetitions that a grant makes.
+int ApplyAndOrder(int power, const Usage& use) {
+    const Action given = use.action;
+    const std::size_t countBefore = NumbersBeside(given, use.partie).size();
+    const int result = [&] {
+        const MutedOrders nested;
+        return ApplyEffect(power, use);
+    }();
+    SaveOrder(given, NumbersBeside(given, use.partie).size() > countBefore, use.partie);
+    return result;
+}
+
 }  // namespace
 
 int fnPouvUtilise(int power, Dieu* user, Partie& partie, Action& action) {
@@ -112,8 +133,10 @@ int fnPouvUtilise(int power, Dieu* user, Partie& partie, Action& action) {
         if (!replacesUser) fnPouvUtilise_CreationDieu(partie, action);
         return 0;
     }
-    const auto effect = Effects[power];
-    return effect && user ? effect({*user, partie, action}) : 0;
+    if (!user) return 0;
+    // Whoever observes decides whether to tell.
+    const bool ordered = bPartieReseau && !bServeur && power != PouvObservation;
+    return (ordered ? ApplyAndOrder : ApplyEffect)(power, {*user, partie, action});
 }
 
 }  // namespace vanteris

@@ -5,6 +5,7 @@
 #include "rules/messages/message_files.h"
 #include "rules/turn/phases.h"
 #include "rules/turn/walks.h"
+#include "state/reseau.h"
 
 namespace vanteris {
 namespace {
@@ -84,7 +85,8 @@ private:
             DropPowers(dieu.pLIdPouvPerm);
             return true;
         }
-        if (dieu.cEtat >= CleanUpsOutlived) return false;
+        // A beaten host goes on resolving the turns of the others.
+        if (dieu.cEtat >= CleanUpsOutlived) return bServeur && dieu.iIdent == iIdDieuReseau;
         ++dieu.cEtat;
         return true;
     }

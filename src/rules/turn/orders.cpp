@@ -1,121 +1,154 @@
-// The host's replay of the orders that the players have sent.
+// The host's replay of the orders that the players have sent: each player's in the order in which they were
+// given, at the price that was paid for them.
 
+#include <limits>
+#include <map>
 #include <span>
-#include <vector>
+#include <tuple>
+#include <utility>
 
 #include "base/saturate.h"
+#include "rules/deeds.h"
 #include "rules/execution.h"
-#include "rules/observation.h"
 #include "rules/powers/costs.h"
 #include "rules/powers/effects.h"
 #include "rules/turn/phases.h"
+#include "state/creations.h"
 #include "state/partie.h"
+#include "state/selection.h"
 
 namespace vanteris {
 namespace {
 
-// Players number what they create on their own machines, and the host may number it otherwise. `action` gets
-// the host's numbers; references are always matched on those that were `sent`.
-struct Order {
-    const Action sent;
-    Action action;
-};
+// Turns the numbers that one player gave to its creations into the host's.
+class Renumbering {
+public:
+    // `made` are the host's numbers, and `newest` the player's for the last of them. `place` is the host's.
+    void Note(Creation kind, const Adresse& place, int newest, std::span<const int> made) {
+        if (kind == Creation::Aucune || newest <= 0) return;
+        // What the host could not make must not be mistaken for another player's creation.
+        numbers_[KeyOf(kind, place, newest)] = std::numeric_limits<int>::max();
+        for (auto number = made.rbegin(); number != made.rend(); ++number)
+            numbers_[KeyOf(kind, place, newest--)] = *number;
+    }
 
-// The fields by which an action names a bubble, a node in it and a population on that.
-using Reference = std::array<int Action::*, 3>;
-constexpr Reference Target = {&Action::iIdBulleCible, &Action::iIdNodeCible, &Action::iIdPopCible};
-constexpr Reference TunnelStart = {&Action::iParam1, &Action::iParam2, &Action::iParam3};
-
-// Indexes of a `Reference`.
-enum Depth { DepthBulle, DepthNode, DepthPop };
-
-struct Creation {
-    PowerId power;
-    Depth depth;
-};
-constexpr std::array<Creation, 4> Creations = {{
-    {PouvCreationBulle, DepthBulle},
-    {PouvCreationNode, DepthNode},
-    {PouvCreationNodeSpecial, DepthNode},
-    {PouvCreationPop, DepthPop},
-}};
-
-// Null unless the use creates a place of the world. What is made in a nursery waits for its turn.
-const Creation* CreationOf(const Action& use) {
-    const auto found = std::ranges::find(Creations, use.iIdPouvoir, &Creation::power);
-    if (found == Creations.end()) return nullptr;
-    return found->depth == DepthBulle || use.iIdBulleCible != BulleNursery ? &*found : nullptr;
-}
-
-bool IsTunnel(const Action& action) {
-    return action.iIdPouvoir >= PouvTunnel73 && action.iIdPouvoir <= PouvTunnel76;
-}
-
-// Points the same god's later orders at the number that its creation has really taken.
-void Renumber(std::span<Order> later, const Action& creation, Depth depth, int number) {
-    if (creation.*Target[depth] <= 0) return;
-    const auto names = [&](const Action& sent, const Reference& reference) {
-        for (int level = DepthBulle; level <= depth; ++level) {
-            if (sent.*reference[level] != creation.*Target[level]) return false;
-        }
-        return true;
-    };
-    for (auto& [sent, action] : later) {
-        if (sent.iIdDieu != creation.iIdDieu) continue;
-        if (names(sent, Target)) {
-            action.*Target[depth] = number;
-        } else if (IsTunnel(sent) && names(sent, TunnelStart)) {
-            action.*TunnelStart[depth] = number;
+    void Apply(Action& order) const {
+        Translate(Creation::Dieu, {}, order.iIdDieuCible);
+        TranslatePlace(order.iIdBulleCible, order.iIdNodeCible, order.iIdPopCible);
+        if (order.cClasse != ActionPouvoir && order.cClasse != ActionObjet) return;
+        switch (order.iIdPouvoir) {
+            case PouvTunnel73:
+            case PouvTunnel74:
+            case PouvTunnel75:
+            case PouvTunnel76:
+            case PouvMigrationPropre:
+            case PouvMigrationEtrangere: TranslatePlace(order.iParam1, order.iParam2, order.iParam3); break;
+            case PouvFusionBulles:
+            case PouvServiteur: Translate(Creation::Bulle, {}, order.iParam1); break;
+            default: break;
         }
     }
-}
 
-// An order that creates a god or a place takes effect ahead of the others, and is marked `bIntegree`.
-void CreateEarly(Order& order, std::span<Order> later, Partie& partie) {
-    Action& action = order.action;
-    if (action.cClasse != ActionPouvoir) return;
-    if (action.iIdPouvoir == PouvCreationDieu) {
-        action.bIntegree = 1;
-        fnPouvUtilise(PouvCreationDieu, nullptr, partie, action);
-        return;
+private:
+    using Key = std::tuple<Creation, int, int, int>;
+
+    static Key KeyOf(Creation kind, const Adresse& place, int number) {
+        const bool inBulle = kind == Creation::Node || kind == Creation::Pop;
+        return {kind, inBulle ? place.iIdBulle : 0, kind == Creation::Pop ? place.iIdNode : 0, number};
     }
-    const Creation* creation = CreationOf(action);
-    Dieu* dieu = partie.pLDieux.Find(action.iIdDieu);
-    if (!creation || !dieu) return;
-    action.bIntegree = 1;
-    const int number = fnPouvUtilise(creation->power, dieu, partie, action);
-    Renumber(later, order.sent, creation->depth, number);
+
+    void Translate(Creation kind, const Adresse& place, int& number) const {
+        if (const auto found = numbers_.find(KeyOf(kind, place, number)); found != numbers_.end())
+            number = found->second;
+    }
+
+    void TranslatePlace(int& bulle, int& node, int& pop) const {
+        Translate(Creation::Bulle, {}, bulle);
+        Translate(Creation::Node, {bulle}, node);
+        Translate(Creation::Pop, {bulle, node}, pop);
+    }
+
+    std::map<Key, int> numbers_;
+};
+
+// Somebody may have made a bubble under the number that was promised to this god.
+void CreateGod(Action& order, Renumbering& numbers, Partie& partie) {
+    const int promised = order.iIdBulleCible;
+    if (partie.pLBulles.Find(promised)) order.iIdBulleCible = -1;
+    fnPouvUtilise(PouvCreationDieu, nullptr, partie, order);
+    if (const Dieu* dieu = partie.pLDieux.Find(order.iIdDieuCible))
+        numbers.Note(Creation::Bulle, {}, promised, {&dieu->iSelBulle, 1});
 }
 
-void Replay(Action& action, Partie& partie) {
-    Dieu* dieu = partie.pLDieux.Find(action.iIdDieu);
+// An observation that comes from no screen only tells where the god stands.
+bool IsFree(const Action& use) {
+    return use.cClasse == ActionObjet || use.iIdPouvoir == PouvDonObjet ||
+           (use.iIdPouvoir == PouvObservation && use.cInter == InterAucun);
+}
+
+// The uses that have a screen of their own, which also counts what they cost.
+bool CountsAsSpending(int power) {
+    return power == PouvObservation || power == PouvCreationNode || power == PouvCreationNodeSpecial ||
+           power == PouvCreationPop;
+}
+
+// Returns the fee that its screen charges.
+int FinishSpecialNode(const Action& use, int number, Partie& partie) {
+    Node* node = TrouveLieu(partie, {use.iIdBulleCible, number}).node;
+    if (!node) return 0;
+    if (!use.szNomNode.empty()) node->szNom = use.szNomNode;
+    return SpecialNodeFee;
+}
+
+void ReplayUse(Dieu& dieu, Action& use, Renumbering& numbers, Partie& partie) {
+    const Action given = use;
+    const std::size_t countBefore = NumbersBeside(given, partie).size();
+    int cost = ifnCoutAction(use, partie);
+    const int result = fnPouvUtilise(use.iIdPouvoir, &dieu, partie, use);
+    // Only a combat prices a move after its effect.
+    if (use.cInter == InterCombat) cost = ifnCoutAction(use, partie);
+    if (use.iIdPouvoir == PouvCreationNodeSpecial) AddTo(cost, FinishSpecialNode(use, result, partie));
+    if (IsFree(use)) cost = 0;
+    AddTo(dieu.iFluxDivin, -cost);
+    if (CountsAsSpending(use.iIdPouvoir)) AddTo(dieu.iFluxDepense, cost);
+
+    const std::vector<int> after = NumbersBeside(given, partie);
+    numbers.Note(CreationOf(given), AdresseCible(given), given.iIdObjetCible,
+                 std::span(after).subspan(std::min(countBefore, after.size())));
+}
+
+void Replay(Action& order, Renumbering& numbers, Partie& partie) {
+    // Under its number in the turn, it would overwrite an entry of its target's journal.
+    order.iIdent = -1;
+    if (order.cClasse == ActionPouvoir && order.iIdPouvoir == PouvCreationDieu)
+        return CreateGod(order, numbers, partie);
+    Dieu* dieu = partie.pLDieux.Find(order.iIdDieu);
     if (!dieu) return;
-    if (action.bIntegree) {
-        const int cost = ifnCoutAction(action, partie);
-        AddTo(dieu->iFluxDivin, -cost);
-    } else {
-        ifnExecuteAction(*dieu, action, partie);
+
+    numbers.Apply(order);
+    iSelDieu = dieu->iIdent;
+    switch (order.cClasse) {
+        case ActionPouvoir:
+        case ActionObjet: ReplayUse(*dieu, order, numbers, partie); break;
+        case ActionAchat: AddTo(dieu->iFluxDepense, ifnExecuteAction(*dieu, order, partie)); break;
+        case ActionCession: ifnExecuteAction(*dieu, order, partie); break;
+        default: ApplyDeed(*dieu, order, partie); break;
     }
-    if (action.cInterCible > 0) {
-        dieu->cInter = static_cast<std::int8_t>(
-            ifnChangeInter(action.cInter, action.cInterCible, action.iIdBulleCible, action.iIdNodeCible,
-                           action.iIdPopCible, action.iIdVilleCible, dieu, false));
-    }
+    if (order.cInterCible <= 0) return;
+    dieu->cInter = order.cInterCible;
+    if (dieu->cInter != InterDefaite && dieu->cInter != InterRestart) fnTestSommeilDieu(*dieu);
 }
 
 }  // namespace
 
 void fnFinTour_TraiteActions(Partie& partie) {
-    std::vector<Order> orders;
-    for (const Action& action : partie.pLActionsTour) orders.push_back({action, action});
-    partie.pLActionsTour.Clear();
-
-    for (std::size_t index = 0; index < orders.size(); ++index)
-        CreateEarly(orders[index], std::span(orders).subspan(index + 1), partie);
-    for (Order& order : orders) {
+    const int hostGod = iSelDieu;
+    std::map<std::string, Renumbering> bySender;
+    for (Action& order : std::exchange(partie.pLActionsTour, {})) {
         IdleTick(Pump::Yes);
-        Replay(order.action, partie);
+        Replay(order, bySender[order.szIdZELM.str()], partie);
     }
+    iSelDieu = hostGod;
 }
 
 }  // namespace vanteris

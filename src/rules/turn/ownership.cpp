@@ -6,6 +6,7 @@
 #include "base/sphere_geometry.h"
 #include "rules/turn/phases.h"
 #include "rules/turn/walks.h"
+#include "state/reseau.h"
 
 namespace vanteris {
 namespace {
@@ -30,7 +31,14 @@ bool PassToHeir(Pop& pop, const Partie& partie) {
 // The lost god reborn, or a new robot when nothing is left of it.
 const Dieu& RaiseGod(int iIdLost, Partie& partie) {
     const Dieu* lost = partie.pLDieux.Find(iIdLost);
-    return lost ? ifnCopieDieu(*lost, partie.pLDieux) : ifnCreeDieu(partie, -1, BulleNursery, DieuRobot);
+    if (!lost) return ifnCreeDieu(partie, -1, BulleNursery, DieuRobot);
+    Dieu& reborn = ifnCopieDieu(*lost, partie.pLDieux);
+    // Its player has left the game.
+    if (bPartieReseau && reborn.iTypeDieu == DieuJoueur) {
+        reborn.iTypeDieu = DieuRobot;
+        reborn.szIdZELM = "";
+    }
+    return reborn;
 }
 
 void ConvertWholly(Pop& pop, int iIdDieu) {

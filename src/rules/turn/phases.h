@@ -9,7 +9,7 @@ namespace vanteris {
 struct Partie;
 
 // orders.cpp
-// Executes the orders that the host has collected, creations first, and empties their list.
+// Executes the orders that the host has collected, and empties their list.
 void fnFinTour_TraiteActions(Partie& partie);
 
 // gods.cpp

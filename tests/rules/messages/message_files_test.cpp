@@ -100,6 +100,7 @@ TEST_F(MessageFiles, OnlyPlayersGetLines) {
 
 TEST_F(MessageFiles, AHostWritesToTheExchangeFolderAndKeepsItsOwnLines) {
     bServeur = true;
+    iIdDieuReseau = 1;
     szRepEchange = GamePath("");
     partie.szNomPartie = "game";
     rival.iTypeDieu = DieuJoueur;

@@ -100,12 +100,13 @@ TEST_F(Bookkeeping, OrdersFollowTheirOwnGodsCreationsOnce) {
     Bulle& bulle = Home(player);
     const auto order = [&](int power, const Dieu& dieu, int node, int first) -> Action& {
         Action action = UseOf(power, dieu, CibleNode, {bulle.iIdent, node});
+        action.szIdZELM = dieu.szNom.view();
         action.iParam1 = first;
         action.iParam2 = action.iParam3 = 1;
         return partie.pLActionsTour.Append(action);
     };
-    order(PouvCreationNode, player, 3, 1);
-    order(PouvCreationNode, player, 2, 1);
+    order(PouvCreationNode, player, -1, 1).iIdObjetCible = 3;
+    order(PouvCreationNode, player, -1, 1).iIdObjetCible = 2;
     order(PouvDeplaceNode, player, 3, 111);
     order(PouvDeplaceNode, rival, 3, 222).cInterCible = InterCredo;
     Action& tunnel = order(PouvTunnel73, player, -1, bulle.iIdent);
@@ -123,11 +124,11 @@ TEST_F(Bookkeeping, OrdersFollowTheirOwnGodsCreationsOnce) {
     EXPECT_TRUE(partie.pLActionsTour.empty());
 }
 
-TEST_F(Bookkeeping, OnlyAHostReplaysOrdersAndGodsAreCreatedFirst) {
+TEST_F(Bookkeeping, OnlyAHostReplaysOrders) {
     AddPower(PouvBouclier).iCoutAchat = 30;
-    partie.pLActionsTour.Append({.cClasse = ActionAchat, .iIdPouvoir = PouvBouclier, .iIdDieu = 9});
     partie.pLActionsTour.Append(
         {.cClasse = ActionPouvoir, .iIdPouvoir = PouvCreationDieu, .iIdDieuCible = 9});
+    partie.pLActionsTour.Append({.cClasse = ActionAchat, .iIdPouvoir = PouvBouclier, .iIdDieu = 9});
     ifnFinTour(partie, 2);
     EXPECT_EQ(partie.pLActionsTour.Count(), 2);
     bServeur = true;

@@ -1,0 +1,102 @@
+#include "net/chat.h"
+
+#include "base/text.h"
+#include "engine/sound/sound.h"
+#include "net/duel.h"
+#include "net/exchange.h"
+#include "net/seats.h"
+#include "net/session.h"
+#include "rules/deeds.h"
+#include "state/partie.h"
+#include "state/selection.h"
+#include "ui/popups.h"
+#include "ui/screen_state.h"
+#include "ui/ui_text.h"
+
+namespace vanteris {
+namespace {
+
+constexpr std::string_view TalkRequest = "VOB00901";
+
+// Still in the wizard, beaten, or on the way to meet somebody.
+bool IsUnavailable() {
+    return PartieEnCours.iCptTour <= 0 || pMemDieu->bElimine || cModeRencontre != AucuneRencontre;
+}
+
+void GoAndMeet(int iIdDieu, CodeChat reason, Inter screen) {
+    bSortieEcran = true;
+    cModeRencontre = reason;
+    iIdDieuCible = iIdDieu;
+    cInterSuivant = screen;
+}
+
+void ReceiveChallenge(int iIdDieu) {
+    // Each has challenged the other.
+    if (bCombatDivin && iIdDieuCible == iIdDieu) return;
+    if (bCombatDivin || IsUnavailable()) {
+        fnEnvoiChat(iIdDieu, ChatDejaEnCombat);
+        return;
+    }
+    // A third god's challenge cuts a conversation short.
+    if (cInter == InterRencontre && iIdDieuCible != iIdDieu) fnEnvoiChat(iIdDieuCible, ChatQuitte);
+    OpenDuel(iIdDieu);
+    GoAndMeet(iIdDieu, ChatCombat, InterCombat);
+}
+
+void ReceiveTalkRequest(Ecran& screen, int iIdDieu) {
+    if (cInter == InterRencontre || bCombatDivin || IsUnavailable()) {
+        fnEnvoiChat(iIdDieu, ChatOccupe);
+        return;
+    }
+    PlayVoice(TalkRequest);
+    if (bQuestionReseau) return;
+    bQuestionReseau = true;
+    fnEnvoiChat(iIdDieu, ChatSonne);
+    const std::optional<Answer> answer = AskChoice(screen, TalkRequest, TxtItemOk, TxtItemCancel);
+    bQuestionReseau = false;
+    if (bSortieEcran) return;
+    if (answer == Answer::First) GoAndMeet(iIdDieu, ChatDemande, InterRencontre);
+    fnEnvoiChat(iIdDieu, answer == Answer::First ? ChatAccepte : ChatRefuse);
+}
+
+std::string LogLine(const Dieu& sender, char code, std::string_view text) {
+    switch (code) {
+        case ChatAccepte: return UiText(TxtTalkAccepted);
+        case ChatRefuse: return UiText(TxtTalkRefused);
+        case ChatQuitte: return UiText(TxtPartnerLeft);
+        case ChatLigne: return Format("%s : %s", sender.szNom, text);
+        case ChatDejaEnCombat:
+        case ChatOccupe: return UiText(TxtPartnerBusy);
+        default: return {};
+    }
+}
+
+}  // namespace
+
+bool fnEnvoiChat(int iIdDieu, CodeChat code, std::string_view text) {
+    const Dieu* dieu = PartieEnCours.pLDieux.Find(iIdDieu);
+    if (!bPartieReseau || !dieu || dieu->iTypeDieu != DieuJoueur) return false;
+    if (code == ChatCombat) OpenDuel(iIdDieu);
+    SendLine({"VT_SENDCHAT", szIdZELMJoueur, dieu->szIdZELM.str(), static_cast<char>(code) + std::string(text)});
+    return true;
+}
+
+void ifnRecoitChat(Ecran& screen, std::string_view sender, std::string_view codeAndText) {
+    szTexteChatRecu.clear();
+    const Dieu* dieu = GodOfPlayer(PartieEnCours, sender);
+    if (!dieu || !pMemDieu || codeAndText.empty()) return;
+    const int iIdDieu = dieu->iIdent;
+    const char code = codeAndText.front();
+    MeetGod(*pMemDieu, iIdDieu);
+    szTexteChatRecu = LogLine(*dieu, code, codeAndText.substr(1));
+    switch (code) {
+        case ChatCombat: ReceiveChallenge(iIdDieu); break;
+        case ChatDemande: ReceiveTalkRequest(screen, iIdDieu); break;
+        case ChatDejaEnCombat:
+        case ChatQuitte: OpponentLeft(iIdDieu); break;
+        case ChatSonne: bInterlocuteurPresent = true; break;
+        default: break;
+    }
+}
+
+}  // namespace vanteris

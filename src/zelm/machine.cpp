@@ -1,0 +1,54 @@
+#include "zelm/machine.h"
+
+#include "zelm/guest.h"
+#include "zelm/hub.h"
+
+namespace vanteris::zelm {
+
+Machine::Machine(Config config) : config_(std::move(config)), guest_(std::make_unique<Guest>(config_, inbox_)) {
+    TellAddress();
+}
+
+Machine::~Machine() = default;
+
+std::uint16_t Machine::Port() const { return hub_ ? hub_->Port() : config_.port; }
+
+void Machine::Send(std::string_view line) {
+    Words words = ParseLine(line);
+    if (words.front() == "IP") return TellAddress();
+    if (words.front() == "VT_SERVER" && words.size() == 3) return Host(words[1], words[2]);
+    busy_ = true;
+    hub_ ? hub_->Send(std::move(words)) : guest_->Send(std::move(words));
+    busy_ = false;
+}
+
+void Machine::Poll() {
+    if (busy_) return;
+    busy_ = true;
+    hub_ ? hub_->Poll() : guest_->Poll();
+    busy_ = false;
+}
+
+std::optional<std::string> Machine::Deliver() {
+    while (!inbox_.empty()) {
+        const Frame line = std::move(inbox_.front());
+        inbox_.pop_front();
+        if (hub_ && hub_->Relay(line)) continue;
+        Unpack(line, config_.exchangeFolder);
+        return MakeLine(line.words);
+    }
+    return std::nullopt;
+}
+
+void Machine::TellAddress() { inbox_.push_back({.words = {"LocalIP", ReachableAddress(config_.listenAddress)}}); }
+
+void Machine::Host(const std::string& game, const std::string& god) {
+    hub_.reset();
+    if (auto listener = IsName(game) ? Listen(config_.listenAddress, config_.port) : nullptr) {
+        hub_ = std::make_unique<Hub>(config_, std::move(listener), game, god, inbox_);
+    } else {
+        inbox_.push_back({.words = {"VT_CLOSED"}});
+    }
+}
+
+}  // namespace vanteris::zelm
