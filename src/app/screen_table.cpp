@@ -1,10 +1,27 @@
 #include "app/screen_table.h"
 
-#include "ui/ecran.h"
+#include "screens/entries.h"
+#include "state/screen_ids.h"
 
 namespace vanteris {
 
-// A line for each screen, in the order of their numbers: {InterOptions, Execute<EcranOptions>}.
-std::vector<ScreenEntry> ScreenTable() { return {}; }
+// In the order of their numbers.
+std::vector<ScreenEntry> ScreenTable() {
+    return {
+        {InterOptions, ExecuteOptions},
+        {InterDefaite, ExecuteDefaite},
+        {InterErreur, ExecuteErreur},
+        {InterRestart, ExecuteRestart},
+        {InterIntro, ExecuteIntro},
+        {InterTestDegrade, ExecuteTestDegrade},
+        {InterCredits, ExecuteCredits},
+        {InterSommeil, ExecuteSommeil},
+        {InterFinTour, ExecuteFinTour},
+        {InterNouvellePartie, ExecuteNouvellePartie},
+        {InterToursAJouer, ExecuteToursAJouer},
+        {InterMenuPrincipal, ExecuteMenuPrincipal},
+        {OpeningSplash, ExecuteDebut},
+    };
+}
 
 }  // namespace vanteris

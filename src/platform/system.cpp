@@ -1,9 +1,12 @@
 #include "platform/system.h"
 
+#include <cctype>
+#include <filesystem>
 #include <system_error>
 #include <utility>
 
 #include "platform/backend.h"
+#include "platform/paths.h"
 #include "platform/headless/backend.h"
 
 namespace vanteris::platform {
@@ -39,6 +42,21 @@ void ShowCursor(bool show) {
 
 bool OpenWebPage(std::string_view address) {
     if (!address.starts_with("https://") && !address.starts_with("http://")) return false;
+    return CurrentBackend().OpenWebPage(address);
+}
+
+bool OpenLocalPage(std::string_view gamePath) {
+    constexpr std::string_view Digits = "0123456789ABCDEF";
+    const std::optional<std::string> path = ResolvePath(gamePath);
+    if (!path) return false;
+    std::string address = "file://";
+    for (const unsigned char c : std::filesystem::absolute(*path).string()) {
+        if (std::isalnum(c) || c == '/' || c == '.') {
+            address += static_cast<char>(c);
+        } else {
+            address += {'%', Digits[c / 16], Digits[c % 16]};
+        }
+    }
     return CurrentBackend().OpenWebPage(address);
 }
 

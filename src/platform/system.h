@@ -27,6 +27,8 @@ void ShowCursor(bool show);
 
 // In the player's browser. Anything but an http or https address is refused.
 bool OpenWebPage(std::string_view address);
+// The same for a page on disc, given by its whole game path.
+bool OpenLocalPage(std::string_view gamePath);
 
 // The last error is an `errno` value or, negated so that the two never collide, one of ours.
 constexpr int ErrorNoDisplay = -1;

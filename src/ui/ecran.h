@@ -119,6 +119,8 @@ protected:
     virtual void OnEvent() {}
     // What goes by the clock or by a held button.
     virtual void OnFrame() {}
+    // The screen whose help F1 shows: `cInter`, unless the screen has lent that to another.
+    virtual int HelpTopic() const;
 
 private:
     struct NavEntry {

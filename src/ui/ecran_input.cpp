@@ -83,10 +83,12 @@ bool Ecran::TakeKey(int key) {
     return IsCommandKey(key);
 }
 
+int Ecran::HelpTopic() const { return cInter; }
+
 // True when it was closed by a request to close the window, which the screen must see too.
 bool Ecran::OpenHelp() {
     bAideOuverte = true;
-    ShowHelpHEC(*this, cInter);
+    ShowHelpHEC(*this, HelpTopic());
     bAideOuverte = false;
     if (CloseRequested()) return true;
     ClearInput();

@@ -63,6 +63,21 @@ std::vector<Rect> WidgetTable::LiveWidgets() const {
     return live;
 }
 
+std::vector<WidgetTable::ShownText> WidgetTable::ShownTexts() const {
+    std::vector<ShownText> shown;
+    for (const Widget& widget : widgets) {
+        if (IsEmpty(widget.hitRect)) continue;
+        if (const auto* plain = std::get_if<TextData>(&widget.data)) shown.push_back({plain->text, widget.hitRect});
+        if (const auto* wrapped = std::get_if<WrappedTextData>(&widget.data)) {
+            std::string text;
+            for (const std::string& line : wrapped->lines)
+                text += text.empty() || text.ends_with(' ') ? line : ' ' + line;
+            shown.push_back({text, widget.hitRect});
+        }
+    }
+    return shown;
+}
+
 void WidgetTable::PropagateDirty() {
     // A changed widget has so far named only the place it left.
     std::vector<Widget*> clean;

@@ -5,6 +5,7 @@
 // value. Widgets own their texts and share their sprites.
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -113,6 +114,12 @@ public:
 
     // The rectangles that would take a click now.
     std::vector<Rect> LiveWidgets() const;
+    // The texts on the screen, in drawing order. The lines of a wrapped one are joined by spaces.
+    struct ShownText {
+        std::string text;
+        Rect place;
+    };
+    std::vector<ShownText> ShownTexts() const;
 
 protected:
     WidgetTable();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "base/files.h"
 #include "base/text.h"
 #include "common/png.h"
 #include "drive/keys.h"
@@ -18,24 +17,6 @@ namespace headless = platform::headless;
 
 // How long the game may take, by its own clock, over anything that a script waits for.
 constexpr std::uint32_t Patience = 180'000;
-
-bool KeepWaiting(const Run& run, std::string_view complaint) {
-    if (run.elapsed <= Patience) return false;
-    const std::string where = run.screen ? Format("on screen %d", *run.screen) : "before any screen";
-    throw Failure(Format("%s after %d s, %s", complaint, Patience / 1000, where));
-}
-
-// Done once the game has taken all of the input and drawn a frame.
-Step Input(std::function<void()> gesture) {
-    return [gesture = std::move(gesture), made = false](Run& run) mutable {
-        if (run.ended) return made;
-        if (made) return headless::InputTaken() || KeepWaiting(run, "the input is still unread");
-        made = true;
-        run.screensEntered.clear();
-        gesture();
-        return false;
-    };
-}
 
 void Press(int x, int y) {
     headless::MoveMouse(x, y);
@@ -99,13 +80,6 @@ Step Shot(Arguments& arguments) {
     };
 }
 
-Step ExpectFile(Arguments& arguments) {
-    return [name = arguments.Text()](Run&) {
-        if (!FileExists(GamePath(name))) throw Failure("not in the game folder");
-        return true;
-    };
-}
-
 // The monkey may find the way out of the game, which ends its work early.
 Step Monkey(Arguments& arguments) {
     return [left = arguments.Number(), lastInput = std::uint32_t{0}](Run& run) mutable {
@@ -137,11 +111,27 @@ constexpr CommandKind Kinds[] = {
     {"await screen", AwaitScreen},
     {"await exit", AwaitExit},
     {"shot", Shot},
-    {"expect file", ExpectFile},
     {"monkey", Monkey},
 };
 
 }  // namespace
+
+bool KeepWaiting(const Run& run, std::string_view complaint) {
+    if (run.elapsed <= Patience) return false;
+    const std::string where = run.screen ? Format("on screen %d", *run.screen) : "before any screen";
+    throw Failure(Format("%s after %d s, %s", complaint, Patience / 1000, where));
+}
+
+Step Input(std::function<void()> gesture) {
+    return [gesture = std::move(gesture), made = false](Run& run) mutable {
+        if (run.ended) return made;
+        if (made) return headless::InputTaken() || KeepWaiting(run, "the input is still unread");
+        made = true;
+        run.screensEntered.clear();
+        gesture();
+        return false;
+    };
+}
 
 std::span<const CommandKind> CommandKinds() { return Kinds; }
 

@@ -40,7 +40,7 @@ void PlayCommands() {
         run.elapsed = now - *commandStart;
         try {
             if (!remaining.commands.front().step(run)) return;
-        } catch (const Failure& failure) {
+        } catch (const std::runtime_error& failure) {
             FailCommand(failure.what());
         }
     }
@@ -52,6 +52,7 @@ void OnFrame() {
 }
 
 void OnScreen(int screen) {
+    ++run.visits;
     if (std::exchange(run.screen, screen) == screen) return;
     run.screensEntered.push_back(screen);
     std::printf("screen %d\n", screen);

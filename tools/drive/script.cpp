@@ -23,12 +23,14 @@ void ParseLine(std::string_view line, int number, Script& script) {
         script.allowed.push_back(arguments->Text());
         return;
     }
-    for (const CommandKind& kind : CommandKinds()) {
-        auto arguments = After(kind.name, line);
-        if (!arguments) continue;
-        script.commands.push_back({number, std::string(line), kind.make(*arguments)});
-        if (!arguments->Empty()) throw Failure("too many arguments");
-        return;
+    for (const auto kinds : {GameCommandKinds(), CommandKinds()}) {
+        for (const CommandKind& kind : kinds) {
+            auto arguments = After(kind.name, line);
+            if (!arguments) continue;
+            script.commands.push_back({number, std::string(line), kind.make(*arguments)});
+            if (!arguments->Empty()) throw Failure("too many arguments");
+            return;
+        }
     }
     throw Failure("unknown command");
 }
@@ -42,6 +44,13 @@ int Arguments::Number() {
     if (error != std::errc{} || end != word.end() || number < 0) throw Failure("a number is expected");
     rest_ = Trim(rest_.substr(word.size()));
     return number;
+}
+
+std::string Arguments::Word() {
+    if (rest_.empty()) throw Failure("an argument is missing");
+    const std::string_view word = rest_.substr(0, rest_.find_first_of(" \t"));
+    rest_ = Trim(rest_.substr(word.size()));
+    return std::string(word);
 }
 
 std::string Arguments::Text() {

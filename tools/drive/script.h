@@ -20,6 +20,7 @@ struct Failure : std::runtime_error {
 // What the commands know of the run.
 struct Run {
     std::optional<int> screen;
+    int visits = 0;  // to any screen, the same one again included
     std::deque<int> screensEntered;  // since the last input, less those already awaited
     std::uint32_t elapsed = 0;       // milliseconds since the current command began
     bool ended = false;              // the game has returned

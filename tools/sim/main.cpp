@@ -8,14 +8,13 @@
 #include "base/random.h"
 #include "base/settings.h"
 #include "base/text.h"
+#include "base/warnings.h"
 #include "platform/headless/headless.h"
 #include "rules/messages/message_files.h"
 #include "rules/messages/texts.h"
-#include "sim/deeds.h"
+#include "sim/games.h"
 #include "sim/simulation.h"
 #include "state/batiments.h"
-#include "state/saved_game.h"
-#include "state/screen_history.h"
 #include "state/selection.h"
 
 namespace vanteris::sim {
@@ -97,41 +96,9 @@ void FailOnFaultyData() {
     };
 }
 
-std::string BookPath() { return GamePath(MessageFileName(iSelDieu)); }
-std::string BookBeside(const fs::path& save) { return save.parent_path() / Format("MSG%d.TXT", iSelDieu); }
-
-void StartGame(const Options& options) {
-    PartieEnCours.iNiveau = options.level;
-    PartieEnCours.iNbDieux = options.opponents;
-    fnChargeRaces(PartieEnCours);
-    fnChargeNomsRaces(PartieEnCours);
-    fnChargePouvoirs(PartieEnCours);
-    fnChargeNomsPouvoirs(PartieEnCours);
-    fnChargeParamDemandes(PartieEnCours);
-    RunWizard();
-}
-
-void LoadGame(const fs::path& file) {
-    if (!ifnChargePartie(PartieEnCours, file.string()))
-        throw Failure(Format("cannot load %s", file.string()));
-    if (PartieEnCours.iCptTour == TourPartieFinie)
-        throw Failure(Format("the game in %s is over", file.string()));
-    fnRestaureSelectionDieu();
-    if (FileExists(BookBeside(file))) FileCopy(BookBeside(file), BookPath());
-}
-
-// The player is left on the screen where it stood, whatever the last turn had to tell it.
-void SaveGame(const fs::path& file) {
-    if (pMemDieu) fnSauveSelectionDieu(*pMemDieu);
-    fs::create_directories(file.parent_path());
-    const Bytes book = FileReadAll(BookPath()).value_or(Bytes());
-    if (!fnSauvePartie(PartieEnCours, file.string()) || !FileReplace(BookBeside(file), book))
-        throw Failure(Format("cannot write %s", file.string()));
-}
-
 // In every language: the texts themselves, and every line that the player has received.
 void CheckMessages() {
-    const Bytes book = FileReadAll(BookPath()).value_or(Bytes());
+    const Bytes book = FileReadAll(GamePath(MessageFileName(iSelDieu))).value_or(Bytes());
     for (std::int8_t language : Languages) {
         cLangue = language;
         fnLibereTextesMsg();
@@ -155,16 +122,16 @@ void Run(const Options& options) {
     ifnChargeCorrespondances();
     SeedRand(options.seed);
     if (options.load.empty()) {
-        StartGame(options);
+        StartGame(options.opponents, options.level);
     } else {
-        LoadGame(options.load);
+        LoadGame(options.load.string());
     }
 
     Simulation simulation(options.player);
     for (int turn = 0; turn < options.turns && !simulation.IsOver(); ++turn)
         std::puts(simulation.PlayTurn().c_str());
     std::puts(simulation.Summary().c_str());
-    if (!options.save.empty()) SaveGame(options.save);
+    if (!options.save.empty()) SaveGame(options.save.string());
     CheckMessages();
 }
 

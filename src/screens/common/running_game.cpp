@@ -1,0 +1,41 @@
+#include "screens/common/running_game.h"
+
+#include "rules/restore_game.h"
+#include "state/partie.h"
+#include "state/selection.h"
+#include "ui/orders.h"
+#include "ui/power_use.h"
+#include "ui/screen_state.h"
+
+namespace vanteris {
+
+bool GameIsRunning() { return pMemDieu && !pMemDieu->bElimine; }
+
+void DiscardGame() {
+    fnLiberePartie(PartieEnCours);
+    ClearPendingOrder();
+    cPhasePouvoir = PhaseRepos;
+    iEtapePouvoir = EtapeRepos;
+    bAnimPouvoir = bModeObjet = bCouleursFoi = false;
+    pszAideCible.clear();
+    iChoixAnkh = ChoixAnkhAucun;
+
+    acPileInter.fill(InterMenuPrincipal);
+    cInterSuivant = InterMenuPrincipal;
+    bInterDirect = true;
+}
+
+bool ResumeGame(std::string_view slot) {
+    DiscardGame();
+    const bool restored = ifnRestaurePartie(slot, true) && pMemDieu;
+    if (restored) {
+        cInterSuivant = cInter;
+        bInterDirect = false;
+    } else {
+        DiscardGame();
+    }
+    cInter = InterMenuPrincipal;
+    return restored;
+}
+
+}  // namespace vanteris

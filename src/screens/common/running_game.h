@@ -1,0 +1,20 @@
+#pragma once
+
+// How the screens let go of a game, and take up a saved one.
+
+#include <string_view>
+
+namespace vanteris {
+
+// The player has a god that is still in play.
+bool GameIsRunning();
+
+// Empties `PartieEnCours`, and forgets all that the interface kept of it: the pending order, a power in use,
+// the history and the connection. The next screen, unless the caller asks for another, is the main menu.
+void DiscardGame();
+
+// Replaces the game in memory by a saved one, and requests the screen on which its player stood. A named slot
+// is also copied into the running game's folder. After a failure there is no game.
+bool ResumeGame(std::string_view slot);
+
+}  // namespace vanteris

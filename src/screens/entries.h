@@ -1,0 +1,31 @@
+#pragma once
+
+// The entry of every screen, for app/screen_table.cpp. The class behind it is private to its file.
+
+namespace vanteris {
+
+// Before and between games
+void ExecuteDebut();
+void ExecuteIntro();
+void ExecuteCredits();
+void ExecuteMenuPrincipal();
+void ExecuteOptions();
+void ExecuteNouvellePartie();
+
+// Creation
+
+// Turns, and what they bring
+void ExecuteToursAJouer();
+void ExecuteFinTour();
+void ExecuteSommeil();
+void ExecuteErreur();
+void ExecuteRestart();
+void ExecuteDefaite();
+
+// Views of the world
+
+// For trying out drawing routines; no screen leads to them.
+void ExecuteTestDegrade();
+void ExecuteTestEffets();
+
+}  // namespace vanteris

@@ -1,0 +1,216 @@
+// The commands that reach into the game, past its input.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <utility>
+
+#include "base/files.h"
+#include "base/game_folders.h"
+#include "base/settings.h"
+#include "base/text.h"
+#include "drive/commands.h"
+#include "drive/values.h"
+#include "platform/headless/headless.h"
+#include "rules/messages/texts.h"
+#include "screens/common/running_game.h"
+#include "sim/games.h"
+#include "sim/simulation.h"
+#include "state/partie.h"
+#include "state/saved_game.h"
+#include "state/selection.h"
+#include "ui/ecran.h"
+#include "ui/ui_text.h"
+
+namespace vanteris::drive {
+namespace {
+
+namespace headless = platform::headless;
+
+Step Once(std::function<void()> deed) {
+    return [deed = std::move(deed)](Run&) {
+        deed();
+        return true;
+    };
+}
+
+// A screen that names its own successor is asked again from there. It is also done when the dispatcher has
+// stepped in, as it does for a god that is asleep or beaten.
+Step Enter(int screen) {
+    return [screen, firstVisit = std::optional<int>()](Run& run) mutable {
+        if (!firstVisit) {
+            firstVisit = run.visits;
+            run.screensEntered.clear();
+        }
+        const bool diverted = run.screen == InterSommeil || run.screen == InterDefaite || run.screen == InterErreur;
+        if (run.visits > *firstVisit) {
+            if (run.screen == screen || diverted || std::ranges::count(run.screensEntered, screen) > 0) return true;
+        }
+        cInterSuivant = static_cast<std::int8_t>(screen);
+        bSortieEcran = true;
+        return KeepWaiting(run, "not reached");
+    };
+}
+
+Step EnterScreen(Arguments& arguments) { return Enter(arguments.Number()); }
+
+// The main menu holds on to nothing of a game, so it is the one screen under which the game can be replaced.
+Step ReplaceGame(std::function<void()> make) {
+    return [make = std::move(make), toMenu = Enter(InterMenuPrincipal)](Run& run) {
+        bInterDirect = true;
+        if (!toMenu(run)) return false;
+        DiscardGame();
+        ClearAutoGameFolder();
+        make();
+        bInterDirect = false;
+        return true;
+    };
+}
+
+Step NewGame(Arguments& arguments) {
+    const int opponents = arguments.Number();
+    const int level = arguments.Number();
+    return ReplaceGame([=] { sim::StartGame(opponents, level); });
+}
+
+Step LoadGame(Arguments& arguments) {
+    return ReplaceGame([file = std::filesystem::absolute(arguments.Text()).string()] { sim::LoadGame(file); });
+}
+
+Step Resolve(Arguments& arguments) {
+    return Once([turns = arguments.Number()] {
+        sim::Simulation simulation(sim::PlayerKind::Simple);
+        for (int turn = 0; turn < turns && !simulation.IsOver(); ++turn) simulation.PlayTurn();
+    });
+}
+
+Step SaveGame(Arguments& arguments) {
+    return Once([slot = FromUtf8(arguments.Text())] { fnSauvegardePartie(slot, true); });
+}
+
+Step Language(Arguments& arguments) {
+    return Once([language = arguments.Number()] {
+        cLangue = static_cast<std::int8_t>(language);
+        LoadUiText();
+        fnLibereTextesMsg();
+        ifnChargeTextesMsg();
+        fnChargeNomsRaces(PartieEnCours);
+        fnChargeNomsPouvoirs(PartieEnCours);
+    });
+}
+
+std::optional<Rect> FindText(const std::string& wanted) {
+    if (!CurrentScreen()) return std::nullopt;
+    std::optional<Rect> whole;
+    std::optional<Rect> part;
+    for (const auto& [text, place] : CurrentScreen()->ShownTexts()) {
+        if (Trim(text) == wanted) whole = place;
+        if (text.find(wanted) != std::string::npos) part = place;
+    }
+    return whole ? whole : part;
+}
+
+template <void (*Gesture)(int x, int y)>
+Step MouseOnText(Arguments& arguments) {
+    return Input([text = FromUtf8(arguments.Text())] {
+        const std::optional<Rect> place = FindText(text);
+        if (!place) throw Failure("not on the screen");
+        Gesture(place->x + place->w / 2, place->y + place->h / 2);
+    });
+}
+
+template <bool Shown>
+Step ExpectText(Arguments& arguments) {
+    return Once([text = FromUtf8(arguments.Text())] {
+        if (FindText(text).has_value() != Shown) throw Failure(Shown ? "not on the screen" : "on the screen");
+    });
+}
+
+template <bool Present>
+Step ExpectFile(Arguments& arguments) {
+    return Once([name = arguments.Text()] {
+        if (FileExists(GamePath(name)) != Present)
+            throw Failure(Present ? "not in the game folder" : "in the game folder");
+    });
+}
+
+void WriteText(std::string_view name, std::string_view text) {
+    const std::string path = GamePath(name);
+    CreateFolder(path.substr(0, path.find_last_of("\\/")));
+    if (!FileReplace(path, Bytes(text.begin(), text.end()))) throw Failure("the file cannot be written");
+}
+
+Step WriteFile(Arguments& arguments) {
+    const std::string name = arguments.Word();
+    return Once([name, text = arguments.Text()] { WriteText(name, text + '\n'); });
+}
+
+Step Set(Arguments& arguments) {
+    const std::string name = arguments.Word();
+    return Once([name, text = arguments.Text()] { WriteValue(name, text); });
+}
+
+Step Print(Arguments& arguments) {
+    return Once([name = arguments.Word()] { std::printf("%s %s\n", name.c_str(), ReadValue(name).c_str()); });
+}
+
+std::string MemoryFile(std::string_view name) { return Format("TMP\\%s.remembered", name); }
+
+Step Remember(Arguments& arguments) {
+    return Once([name = arguments.Word()] { WriteText(MemoryFile(name), ReadValue(name)); });
+}
+
+std::string Recall(std::string_view name) {
+    const std::optional<Bytes> kept = FileReadAll(GamePath(MemoryFile(name)));
+    if (!kept) throw Failure("nothing was remembered");
+    return std::string(AsText(*kept));
+}
+
+bool Holds(const std::string& name, const std::string& value, const std::string& test) {
+    const auto number = [](const std::string& text) { return std::atof(text.c_str()); };
+    if (test == "same") return value == Recall(name);
+    if (test == "changed") return value != Recall(name);
+    if (test == "more") return number(value) > number(Recall(name));
+    if (test == "less") return number(value) < number(Recall(name));
+    if (test.starts_with('+')) return number(value) == number(Recall(name)) + number(test.substr(1));
+    if (test.starts_with('<')) return number(value) < number(test.substr(1));
+    if (test.starts_with('>')) return number(value) > number(test.substr(1));
+    if (test.starts_with("!=")) return value != Trim(std::string_view(test).substr(2));
+    return value == test;
+}
+
+Step Expect(Arguments& arguments) {
+    const std::string name = arguments.Word();
+    return Once([name, test = arguments.Text()] {
+        const std::string value = ReadValue(name);
+        if (!Holds(name, value, test)) throw Failure(Format("it is %s", value));
+    });
+}
+
+// A name comes before any shorter one that it begins with.
+constexpr CommandKind Kinds[] = {
+    {"enter", EnterScreen},
+    {"new game", NewGame},
+    {"load game", LoadGame},
+    {"resolve", Resolve},
+    {"save game", SaveGame},
+    {"language", Language},
+    {"click text", MouseOnText<headless::Click>},
+    {"move text", MouseOnText<headless::MoveMouse>},
+    {"expect text", ExpectText<true>},
+    {"expect no text", ExpectText<false>},
+    {"expect file", ExpectFile<true>},
+    {"expect no file", ExpectFile<false>},
+    {"write file", WriteFile},
+    {"set", Set},
+    {"print", Print},
+    {"remember", Remember},
+    {"expect", Expect},
+};
+
+}  // namespace
+
+std::span<const CommandKind> GameCommandKinds() { return Kinds; }
+
+}  // namespace vanteris::drive

@@ -1,0 +1,193 @@
+#include "drive/values.h"
+
+#include <algorithm>
+#include <functional>
+#include <type_traits>
+
+#include "base/files.h"
+#include "base/settings.h"
+#include "base/text.h"
+#include "drive/script.h"
+#include "state/action_files.h"
+#include "state/partie.h"
+#include "state/reseau.h"
+#include "state/selection.h"
+#include "ui/orders.h"
+#include "ui/power_use.h"
+#include "ui/screen_state.h"
+
+namespace vanteris::drive {
+namespace {
+
+// `n` is the number after the dot of a name such as "knows.24", or -1.
+struct Value {
+    std::string_view name;
+    std::function<std::string(int n)> read;
+    std::function<void(int n, std::string_view text)> write = {};
+};
+
+template <class Record>
+Record& Need(const Handle<Record>& handle) {
+    Record* record = handle;
+    if (!record) throw Failure("its record is not there");
+    return *record;
+}
+
+template <class T>
+Value Located(std::string_view name, std::function<T&()> locate) {
+    if constexpr (std::is_arithmetic_v<T>) {
+        return {name, [=](int) { return Format(std::is_integral_v<T> ? "%d" : "%g", locate()); },
+                [=](int, std::string_view text) { locate() = static_cast<T>(std::atof(std::string(text).c_str())); }};
+    } else {
+        return {name, [=](int) { return ToUtf8(locate()); },
+                [=](int, std::string_view text) { locate() = FromUtf8(text); }};
+    }
+}
+
+template <class T>
+Value Global(std::string_view name, T& variable) {
+    return Located<T>(name, [&]() -> T& { return variable; });
+}
+
+template <class Record, class T, class Owner>
+Value Field(std::string_view name, const Handle<Record>& handle, T Owner::*member) {
+    return Located<T>(name, [&handle, member]() -> T& { return Need(handle).*member; });
+}
+
+Value Count(std::string_view name, std::function<int(int n)> count) {
+    return {name, [=](int n) { return Format("%d", count(n)); }};
+}
+
+Value Member(std::string_view name, Ident Dieu::*set) {
+    return {name, [=](int n) { return Format("%d", std::ranges::count(Need(pMemDieu).*set, n)); },
+            [=](int n, std::string_view text) {
+                if (text != "1") throw Failure("it can only be set to 1");
+                (Need(pMemDieu).*set).Add(n);
+            }};
+}
+
+void FindSelection() {
+    pMemBulle = PartieEnCours.pLBulles.Find(iSelBulle);
+    if (iSelBulle == 0) {
+        pMemNode = Need(pMemDieu).pLNursery.Find(iSelNode);
+    } else {
+        pMemNode = pMemBulle ? pMemBulle->pLNodes.Find(iSelNode) : nullptr;
+    }
+    pMemPop = pMemNode ? pMemNode->pLPop.Find(iSelPop) : nullptr;
+    pMemVille = pMemPop ? pMemPop->pLVilles.Find(iSelVille) : nullptr;
+    pMemDieuCible = PartieEnCours.pLDieux.Find(iIdDieuCible);
+}
+
+Value Selection(std::string_view name, int& number) {
+    return {name, Global(name, number).read, [&number](int, std::string_view text) {
+                number = LeadingInt(text);
+                FindSelection();
+            }};
+}
+
+// The actions of this turn, or those of one power.
+int CountJournaled(int power) {
+    RecordList<Action> actions;
+    if (FileExists(GamePath(OrdersFile))) fnChargeFichierActions(actions, GamePath(OrdersFile));
+    return actions.CountIf([=](const Action& action) { return power < 0 || action.iIdPouvoir == power; });
+}
+
+// Every god and place with its people, but nothing that merely looking at them changes.
+std::string DigestWorld(int) {
+    std::string text;
+    for (const Dieu& dieu : PartieEnCours.pLDieux) text += Format("%s %d;", dieu.szNom, dieu.cRang);
+    for (const Bulle& bulle : PartieEnCours.pLBulles) {
+        for (const Node& node : bulle.pLNodes) {
+            text += Format("%s %s %d;", bulle.szNom, node.szNom, node.iIdDieu);
+            for (const Pop& pop : node.pLPop) text += Format("%s %d %d;", pop.szNom, pop.iPopu, pop.pLVilles.Count());
+        }
+    }
+    return Format("w%x", std::hash<std::string>()(text) % 0x1'0000'0000);
+}
+
+const Value Values[] = {
+    Global("turn", PartieEnCours.iCptTour),
+    Global("level", PartieEnCours.iNiveau),
+    Global("god-count", PartieEnCours.iNbDieux),
+    Count("gods", [](int) { return PartieEnCours.pLDieux.Count(); }),
+    Count("bubbles", [](int) { return PartieEnCours.pLBulles.Count(); }),
+    Count("journaled", CountJournaled),
+    {"world", DigestWorld},
+
+    // The player's god
+    Field("name", pMemDieu, &Dieu::szNom),
+    Field("flux", pMemDieu, &Dieu::iFluxDivin),
+    Field("max-flux", pMemDieu, &Dieu::iMaxFlux),
+    Field("essence", pMemDieu, &Dieu::iEssence),
+    Field("mana", pMemDieu, &Dieu::iMana),
+    Field("rank", pMemDieu, &Dieu::cRang),
+    Field("portrait", pMemDieu, &Dieu::cClasseDieu),
+    Field("asleep", pMemDieu, &Dieu::bEndormi),
+    Field("sleep-turns", pMemDieu, &Dieu::iToursSommeil),
+    Field("sleep-threshold", pMemDieu, &Dieu::iSeuilSommeil),
+    Field("eliminated", pMemDieu, &Dieu::bElimine),
+    Field("turn-code", pMemDieu, &Dieu::iCodeFinTour),
+    Member("knows", &Dieu::pLIdPouv),
+    Member("knows-god", &Dieu::pLIdDieuxConnus),
+    Count("powers", [](int) { return Need(pMemDieu).pLIdPouv.Count(); }),
+    Count("objects", [](int) { return Need(pMemDieu).pLObj.Count(); }),
+
+    // The selection, and what it holds
+    Selection("bubble", iSelBulle),
+    Selection("node", iSelNode),
+    Selection("population", iSelPop),
+    Selection("city", iSelVille),
+    Selection("other-god", iIdDieuCible),
+    Field("other-flux", pMemDieuCible, &Dieu::iFluxDivin),
+    Field("other-eliminated", pMemDieuCible, &Dieu::bElimine),
+    Field("node-name", pMemNode, &Node::szNom),
+    Field("node-azimuth", pMemNode, &Node::dAzim),
+    Field("population-name", pMemPop, &Pop::szNom),
+    Field("inhabitants", pMemPop, &Pop::iPopu),
+    Count("nodes", [](int) { return Need(pMemBulle).pLNodes.Count(); }),
+    Count("populations", [](int) { return Need(pMemNode).pLPop.Count(); }),
+    Count("cities", [](int) { return Need(pMemPop).pLVilles.Count(); }),
+
+    // The interface
+    Global("direct", bInterDirect),
+    Global("ankh-choice", iChoixAnkh),
+    Global("turns-left", iToursRestants),
+    Global("power-phase", cPhasePouvoir),
+    Global("chosen-power", iPouvoirChoisi),
+    Count("pending-order", [](int) { return pOrdreEnAttente ? pOrdreEnAttente->GetNumero() : 0; }),
+    Global("network", bPartieReseau),
+
+    // Options
+    Global("transitions", bTransitions),
+    Global("music", bMusique),
+    Global("music-volume", iVolumeMusique),
+    Global("continuous-music", bMusiqueContinue),
+    Global("sound", bSon),
+    Global("sound-volume", iVolumeSon),
+    Global("introduction", bIntroduction),
+    Global("subtitles", bTexteVoixOffCreation),
+    Global("voices", bSonsVoixOffCreation),
+    Global("trace-level", cDebug),
+};
+
+std::pair<const Value&, int> Find(std::string_view name) {
+    const std::size_t dot = name.find('.');
+    const auto value = std::ranges::find(Values, name.substr(0, dot), &Value::name);
+    if (value == std::end(Values)) throw Failure("unknown name");
+    return {*value, dot == std::string_view::npos ? -1 : LeadingInt(name.substr(dot + 1))};
+}
+
+}  // namespace
+
+std::string ReadValue(std::string_view name) {
+    const auto [value, n] = Find(name);
+    return value.read(n);
+}
+
+void WriteValue(std::string_view name, std::string_view text) {
+    const auto [value, n] = Find(name);
+    if (!value.write) throw Failure("it cannot be set");
+    value.write(n, text);
+}
+
+}  // namespace vanteris::drive
