@@ -1,5 +1,6 @@
 #include "screens/common/running_game.h"
 
+#include "net/session.h"
 #include "rules/restore_game.h"
 #include "state/partie.h"
 #include "state/selection.h"
@@ -12,6 +13,7 @@ namespace vanteris {
 bool GameIsRunning() { return pMemDieu && !pMemDieu->bElimine; }
 
 void DiscardGame() {
+    LeaveNetworkGame();
     fnLiberePartie(PartieEnCours);
     ClearPendingOrder();
     cPhasePouvoir = PhaseRepos;
@@ -22,6 +24,13 @@ void DiscardGame() {
 
     acPileInter.fill(InterMenuPrincipal);
     cInterSuivant = InterMenuPrincipal;
+    bInterDirect = true;
+}
+
+void LeaveLostGame() {
+    if (!HostMustStay()) return DiscardGame();
+    iToursRestants = -1;
+    cInterSuivant = InterFinTourServeur;
     bInterDirect = true;
 }
 

@@ -13,6 +13,9 @@ bool GameIsRunning();
 // the history and the connection. The next screen, unless the caller asks for another, is the main menu.
 void DiscardGame();
 
+// Discards it too, unless this machine hosts others who play on: it then goes on resolving their turns.
+void LeaveLostGame();
+
 // Replaces the game in memory by a saved one, and requests the screen on which its player stood. A named slot
 // is also copied into the running game's folder. After a failure there is no game.
 bool ResumeGame(std::string_view slot);

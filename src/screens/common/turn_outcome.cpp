@@ -53,7 +53,8 @@ int EndOfTurnScreen() {
 
 void ReturnToWorld(const Dieu& dieu) {
     acPileInter = dieu.acPileInter;
-    std::ranges::replace_if(acPileInter, [](int screen) { return !ifnEstInterMonde(screen); }, InterAucun);
+    std::ranges::replace_if(
+        acPileInter, [](int screen) { return !ifnEstInterMonde(screen); }, InterAucun);
     cCptInter = dieu.cCptInter;
     fnRetourInter();
 }
@@ -63,7 +64,7 @@ void ShowTurnOutcome(Ecran& screen, const Dieu& dieu) {
         case FinTourOrdinaire: return;
         case FinTourReveil: Show(screen, Awakening); return screen.Leave(InterHautLieu);
         case FinTourPhenix: Show(screen, Rebirth); return screen.Leave(InterHautLieu);
-        case FinTourSommeilEternel: ShowEternalSleep(screen); return DiscardGame();
+        case FinTourSommeilEternel: ShowEternalSleep(screen); return LeaveLostGame();
         case FinTourVictoire: return screen.Leave(InterRestart);
         default: return screen.Leave(InterLivreMessages);
     }

@@ -51,7 +51,8 @@ public:
     void Run() override {
         if (!pMemDieu) {
             if (cDebug > 0)
-                platform::ShowBox("Erreur", "'pMemDieu' invalid dans 'EcranRestart'", platform::BoxKind::Warning);
+                platform::ShowBox("Erreur", "'pMemDieu' invalid dans 'EcranRestart'",
+                                  platform::BoxKind::Warning);
             return Leave(InterMenuPrincipal);
         }
         PartieEnCours.iCptTour = TourPartieFinie;
@@ -69,7 +70,8 @@ private:
     }
 
     void OnEvent() override {
-        if (film && (lastMessage == platform::MsgLeftDown || lastMessage == platform::MsgRightDown)) return Ask();
+        if (film && (lastMessage == platform::MsgLeftDown || lastMessage == platform::MsgRightDown))
+            return Ask();
         again = Clicked(playAgain);
         if (again || Clicked(mainMenu)) Leave();
     }
@@ -106,11 +108,10 @@ private:
 class EcranDefaite : public Ecran {
 public:
     void Run() override {
-        PartieEnCours.iCptTour = TourPartieFinie;
         PlayMusic("MUS\\FinPerdu.WAV");
         // No network message cuts it short.
         while (!skipped && !bQuitter && film.Advance()) RunFrame();
-        DiscardGame();
+        LeaveLostGame();
         StopMusic();
     }
 
