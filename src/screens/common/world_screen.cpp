@@ -34,7 +34,7 @@ void WorldScreen::OnEvent() {
     if (const auto item = ankh.Chosen()) return OnAnkhItem(*item);
     if (!PowerInUse()) {
         if (ankh.FollowResizeButtons()) return;
-        if (Clicked(gauge) && SmallRing()) return Leave(InterToursAJouer);
+        if (GaugeClicked() && SmallRing()) return Leave(InterToursAJouer);
     }
     OnWorldEvent();
 }
