@@ -8,11 +8,13 @@ namespace vanteris {
 // In the order of their numbers.
 std::vector<ScreenEntry> ScreenTable() {
     return {
+        {InterNode, ExecuteNode},
         {InterOptions, ExecuteOptions},
         {InterDefaite, ExecuteDefaite},
         {InterErreur, ExecuteErreur},
         {InterRestart, ExecuteRestart},
         {InterIntro, ExecuteIntro},
+        {InterFondationVille, ExecuteFondationVille},
         {InterTestDegrade, ExecuteTestDegrade},
         {InterCredits, ExecuteCredits},
         {InterSommeil, ExecuteSommeil},

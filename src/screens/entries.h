@@ -13,6 +13,7 @@ void ExecuteOptions();
 void ExecuteNouvellePartie();
 
 // Creation
+void ExecuteFondationVille();
 
 // Turns, and what they bring
 void ExecuteToursAJouer();
@@ -23,6 +24,7 @@ void ExecuteRestart();
 void ExecuteDefaite();
 
 // Views of the world
+void ExecuteNode();
 
 // For trying out drawing routines; no screen leads to them.
 void ExecuteTestDegrade();

@@ -43,9 +43,11 @@ Step Enter(int screen) {
             firstVisit = run.visits;
             run.screensEntered.clear();
         }
-        const bool diverted = run.screen == InterSommeil || run.screen == InterDefaite || run.screen == InterErreur;
+        const bool diverted =
+            run.screen == InterSommeil || run.screen == InterDefaite || run.screen == InterErreur;
         if (run.visits > *firstVisit) {
-            if (run.screen == screen || diverted || std::ranges::count(run.screensEntered, screen) > 0) return true;
+            if (run.screen == screen || diverted || std::ranges::count(run.screensEntered, screen) > 0)
+                return true;
         }
         cInterSuivant = static_cast<std::int8_t>(screen);
         bSortieEcran = true;
@@ -75,13 +77,23 @@ Step NewGame(Arguments& arguments) {
 }
 
 Step LoadGame(Arguments& arguments) {
-    return ReplaceGame([file = std::filesystem::absolute(arguments.Text()).string()] { sim::LoadGame(file); });
+    return ReplaceGame(
+        [file = std::filesystem::absolute(arguments.Text()).string()] { sim::LoadGame(file); });
 }
 
 Step Resolve(Arguments& arguments) {
     return Once([turns = arguments.Number()] {
         sim::Simulation simulation(sim::PlayerKind::Simple);
         for (int turn = 0; turn < turns && !simulation.IsOver(); ++turn) simulation.PlayTurn();
+    });
+}
+
+// In the selected bubble, for the player; it becomes the selected node.
+Step AddPlane(Arguments& arguments) {
+    return Once([code = arguments.Number()] {
+        if (!pMemBulle) throw Failure("no bubble is selected");
+        pMemNode = ifnCreeNode(PartieEnCours, iSelDieu, *pMemBulle, NodeSpecial, code, 0, 1);
+        iSelNode = pMemNode->iIdent;
     });
 }
 
@@ -194,6 +206,7 @@ constexpr CommandKind Kinds[] = {
     {"new game", NewGame},
     {"load game", LoadGame},
     {"resolve", Resolve},
+    {"add plane", AddPlane},
     {"save game", SaveGame},
     {"language", Language},
     {"click text", MouseOnText<headless::Click>},

@@ -37,7 +37,9 @@ template <class T>
 Value Located(std::string_view name, std::function<T&()> locate) {
     if constexpr (std::is_arithmetic_v<T>) {
         return {name, [=](int) { return Format(std::is_integral_v<T> ? "%d" : "%g", locate()); },
-                [=](int, std::string_view text) { locate() = static_cast<T>(std::atof(std::string(text).c_str())); }};
+                [=](int, std::string_view text) {
+                    locate() = static_cast<T>(std::atof(std::string(text).c_str()));
+                }};
     } else {
         return {name, [=](int) { return ToUtf8(locate()); },
                 [=](int, std::string_view text) { locate() = FromUtf8(text); }};
@@ -99,7 +101,8 @@ std::string DigestWorld(int) {
     for (const Bulle& bulle : PartieEnCours.pLBulles) {
         for (const Node& node : bulle.pLNodes) {
             text += Format("%s %s %d;", bulle.szNom, node.szNom, node.iIdDieu);
-            for (const Pop& pop : node.pLPop) text += Format("%s %d %d;", pop.szNom, pop.iPopu, pop.pLVilles.Count());
+            for (const Pop& pop : node.pLPop)
+                text += Format("%s %d %d;", pop.szNom, pop.iPopu, pop.pLVilles.Count());
         }
     }
     return Format("w%x", std::hash<std::string>()(text) % 0x1'0000'0000);
@@ -142,6 +145,16 @@ const Value Values[] = {
     Field("other-eliminated", pMemDieuCible, &Dieu::bElimine),
     Field("node-name", pMemNode, &Node::szNom),
     Field("node-azimuth", pMemNode, &Node::dAzim),
+    Field("node-owner", pMemNode, &Node::iIdDieu),
+    Field("node-class", pMemNode, &Node::cClasseNode),
+    Field("node-size", pMemNode, &Node::iTaille),
+    Field("terrain", pMemNode, &Node::iTypeNode),
+    Field("anchorless", pMemNode, &Node::cAncre),
+    Field("anchor-azimuth", pMemNode, &Node::dAncreAzim),
+    Field("anchor-tilt", pMemNode, &Node::dAncreTang),
+    Field("city-name", pMemVille, &Ville::szNom),
+    Field("city-azimuth", pMemVille, &Ville::dAzim),
+    Field("city-tilt", pMemVille, &Ville::dTang),
     Field("population-name", pMemPop, &Pop::szNom),
     Field("inhabitants", pMemPop, &Pop::iPopu),
     Count("nodes", [](int) { return Need(pMemBulle).pLNodes.Count(); }),
@@ -155,6 +168,10 @@ const Value Values[] = {
     Global("power-phase", cPhasePouvoir),
     Global("chosen-power", iPouvoirChoisi),
     Count("pending-order", [](int) { return pOrdreEnAttente ? pOrdreEnAttente->GetNumero() : 0; }),
+    Global("race", iSelRace),
+    Global("new-people", bNouvellePop),
+    Global("spot-azimuth", dAzimFondation),
+    Global("spot-tilt", dTangFondation),
     Global("network", bPartieReseau),
 
     // Options
