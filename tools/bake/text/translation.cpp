@@ -12,7 +12,7 @@ namespace {
 TextKind KindOf(const std::string& key, const SourceLine& line) {
     static const std::pair<std::regex, TextKind> Forms[] = {
         {std::regex("0|[1-9][0-9]{0,2}"), TextKind::UiString},
-        {std::regex("[A-Z][A-Z0-9]{7}"), TextKind::Message},
+        {std::regex("[A-Z][A-Z0-9]{6,7}"), TextKind::Message},
         {std::regex("power [1-9][0-9]{0,2}"), TextKind::PowerName},
         {std::regex("race [1-9][0-9]{0,2}"), TextKind::RaceName},
     };
