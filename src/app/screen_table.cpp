@@ -8,7 +8,11 @@ namespace vanteris {
 // In the order of their numbers.
 std::vector<ScreenEntry> ScreenTable() {
     return {
+        {InterCreationDieu, ExecuteCreationDieu},
+        {InterCreationNode, ExecuteCreationNode},
+        {InterCreationRace, ExecuteCreationRace},
         {InterNode, ExecuteNode},
+        {InterCreationObjet, ExecuteCreationObjet},
         {InterOptions, ExecuteOptions},
         {InterDefaite, ExecuteDefaite},
         {InterErreur, ExecuteErreur},
@@ -20,6 +24,8 @@ std::vector<ScreenEntry> ScreenTable() {
         {InterSommeil, ExecuteSommeil},
         {InterFinTour, ExecuteFinTour},
         {InterNouvellePartie, ExecuteNouvellePartie},
+        {InterChoixObjet, ExecuteChoixObjet},
+        {InterCreationMonde, ExecuteCreationMonde},
         {InterToursAJouer, ExecuteToursAJouer},
         {InterMenuPrincipal, ExecuteMenuPrincipal},
         {OpeningSplash, ExecuteDebut},

@@ -34,12 +34,6 @@ void ForEachRobotBubble(Partie& partie, void (*visit)(Partie&, Dieu&, Bulle&)) {
     }
 }
 
-Powers StartingPowers(const Partie& partie, int cDepart) {
-    Powers powers = PowersInOrder(partie.pLPouvoirs, OrdrePouv::Insertion);
-    std::erase_if(powers, [=](const Pouvoir* pouvoir) { return pouvoir->cDepart != cDepart; });
-    return powers;
-}
-
 int DrawAmong(const Powers& powers) { return powers[Rand() % powers.size()]->iIdent; }
 
 void ifnNouvellePartie_NbDieux(Partie& partie) {
@@ -181,6 +175,12 @@ constexpr std::array<void (*)(Partie&), 10> Steps = {
 };
 
 }  // namespace
+
+Powers StartingPowers(const Partie& partie, int cDepart) {
+    Powers powers = PowersInOrder(partie.pLPouvoirs, OrdrePouv::Insertion);
+    std::erase_if(powers, [=](const Pouvoir* pouvoir) { return pouvoir->cDepart != cDepart; });
+    return powers;
+}
 
 std::span<const int> PortraitsOfDomain(int power) {
     const auto domain = std::find(aiPouvoirsClasse.begin(), aiPouvoirsClasse.end() - 1, power);

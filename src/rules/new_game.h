@@ -4,17 +4,22 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include "state/power_ids.h"
 
 namespace vanteris {
 
 struct Partie;
+struct Pouvoir;
 
 // The main domains, in the order of the rows of `aiApparences`.
 inline constexpr std::array<int, 11> aiPouvoirsClasse = {
     PouvClasse12, PouvClasse111, PouvClasse14, PouvClasse15, PouvClasse16, PouvClasse17,
     PouvClasse18, PouvClasse19,  PouvClasse82, PouvClasse83, PouvClasse100};
+
+// The catalogue's powers of that `cDepart`, in its order.
+std::vector<const Pouvoir*> StartingPowers(const Partie& partie, int cDepart);
 
 // The portraits that go with a main domain. Any other power has those of the last one.
 std::span<const int> PortraitsOfDomain(int power);

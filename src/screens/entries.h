@@ -13,6 +13,12 @@ void ExecuteOptions();
 void ExecuteNouvellePartie();
 
 // Creation
+void ExecuteCreationDieu();
+void ExecuteCreationNode();
+void ExecuteCreationRace();
+void ExecuteCreationObjet();
+void ExecuteCreationMonde();
+void ExecuteChoixObjet();
 void ExecuteFondationVille();
 
 // Turns, and what they bring

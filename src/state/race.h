@@ -48,7 +48,7 @@ struct DefRace : Watched {
     std::array<int, CaracCount> aiCarac{};
     int iValeurRace = 0;  // the price of `iPopuDepart` inhabitants
     int iPopuDepart = 0;
-    int iCol34 = 0;  // bit i: the player may edit trait i
+    int iCol34 = 0;  // bit i: the creation screen's dial has stud i
     int bCreable = 1;
     int iCol41 = 0;  // 1: a people that has evolved into this race evolves further
     int iRaceEvolution = 0;

@@ -48,8 +48,8 @@ enum UiString : int {
     TxtChoosePowers = 2,
     TxtChooseAppearance = 3,
     TxtGodName = 4,
-    TxtNodeFlat = 6,
-    TxtNodeSphere = 7,
+    TxtNodeChosenTerrain = 6,
+    TxtNodeRandomTerrain = 7,
     TxtCreateNode = 9,
     TxtFirstLeftTerrainMix = 11,   // to 15
     TxtFirstRightTerrainMix = 17,  // to 21

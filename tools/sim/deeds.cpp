@@ -4,18 +4,16 @@
 
 #include "base/random.h"
 #include "rules/creatable_races.h"
+#include "rules/creation.h"
 #include "rules/new_game.h"
 #include "rules/powers/costs.h"
 #include "rules/powers/effects.h"
 #include "rules/powers/parameters.h"
-#include "state/power_availability.h"
 #include "state/selection.h"
 
 namespace vanteris::sim {
 namespace {
 
-// The kind of planet whose terrain the player chooses.
-constexpr int ChosenPlanetLevel = 2;
 constexpr int FirstPlanetSize = 1;
 
 const DefRace* MostRewarding(const Dieu& dieu, auto isOnOffer) {
@@ -32,23 +30,20 @@ const DefRace* MostRewarding(const Dieu& dieu, auto isOnOffer) {
 }
 
 int ChooseDomain(Dieu& dieu, int cDepart) {
-    const RecordList<Pouvoir> offer =
-        ListPowersIf(PartieEnCours.pLPouvoirs, [=](const Pouvoir& pouvoir) { return pouvoir.cDepart == cDepart; });
+    const std::vector<const Pouvoir*> offer = StartingPowers(PartieEnCours, cDepart);
     if (offer.empty()) throw std::runtime_error("the wizard has no domain to offer");
-    const int domain = offer.At(1 + Rand() % offer.Count())->iIdent;
+    const int domain = offer[Rand() % offer.size()]->iIdent;
     dieu.pLIdPouv.Add(domain);
     return domain;
 }
 
 // It takes the dearest power as its free one, and buys no other.
 Dieu& CreateGod() {
-    Dieu& dieu = ifnCreeDieu(PartieEnCours, -1, -1, DieuJoueur);
-    pMemDieu = &dieu;
-    iSelDieu = dieu.iIdent;
+    Dieu& dieu = CreatePlayerGod();
     dieu.iPrimeAspect = ChooseDomain(dieu, DepartDomaine);
     ChooseDomain(dieu, DepartSecondDomaine);
-    const RecordList<Pouvoir> offer = ifnListePouvAchetablesNiveau(dieu, PartieEnCours, -1);
-    if (!offer.empty()) dieu.pLIdPouv.Add(PowersInOrder(offer, OrdrePouv::Achat).back()->iIdent);
+    const std::vector<const Pouvoir*> offer = FirstPowersOnOffer(dieu, true);
+    if (!offer.empty()) dieu.pLIdPouv.Add(offer.back()->iIdent);
     dieu.cClasseDieu = static_cast<std::int8_t>(PortraitsOfDomain(dieu.iPrimeAspect).front());
     dieu.szNom = "Player";
     PartieEnCours.szNomPartie = dieu.szNom;
@@ -79,7 +74,7 @@ Node* CreatePlanet(Dieu& dieu, Bulle& bulle, int terrain, int size, int budget) 
     Action action = UseOf(PouvCreationNode, dieu, CibleBulle, {.iIdBulle = bulle.iIdent});
     action.iParam1 = terrain;
     action.iParam2 = size;
-    action.iParam3 = ChosenPlanetLevel;
+    action.iParam3 = LevelChosenTerrain;
     action.iParam4 = action.iParam5 = 0;
     Node* node = bulle.pLNodes.Find(UseWithin(budget, dieu, action).value_or(-1));
     if (node) node->cAncre = 0;

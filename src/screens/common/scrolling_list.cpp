@@ -8,6 +8,8 @@
 namespace vanteris {
 namespace {
 
+constexpr int LeftFrame = 0;
+constexpr int RightFrame = 1;
 constexpr int UpFrame = 2;
 constexpr int DownFrame = 3;
 
@@ -15,8 +17,8 @@ constexpr int DownFrame = 3;
 
 ScrollingList::ScrollingList(Ecran& owner, const Layout& place, int entries) : screen(owner), layout(place) {
     const SpritePtr arrows = LoadSprite("INTER\\mfleche.spr");
-    up = screen.AddImage(arrows, UpFrame, layout.upAt, {.shade = HalfGlow});
-    down = screen.AddImage(arrows, DownFrame, layout.downAt, {.shade = HalfGlow});
+    up = screen.AddImage(arrows, layout.sideways ? LeftFrame : UpFrame, layout.upAt, {.shade = HalfGlow});
+    down = screen.AddImage(arrows, layout.sideways ? RightFrame : DownFrame, layout.downAt, {.shade = HalfGlow});
     SetCount(entries);
 }
 

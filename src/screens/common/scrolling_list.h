@@ -18,6 +18,8 @@ public:
         Point upAt;
         Point downAt;
         int stride = 1;  // entries to a step
+        bool sideways = false;  // the arrows point left and right
+        std::uint32_t period = 200;  // of a held arrow
     };
 
     ScrollingList(Ecran& owner, const Layout& place, int entries = 0);
@@ -48,7 +50,7 @@ private:
     bool scrollable = true;
     WidgetId up;
     WidgetId down;
-    Period repeat{200};
+    Period repeat{layout.period};
 };
 
 }  // namespace vanteris

@@ -7,6 +7,7 @@
 #include "rules/messages/var_msg.h"
 #include "screens/common/carousel.h"
 #include "screens/common/look.h"
+#include "screens/common/race_traits.h"
 #include "screens/entries.h"
 #include "screens/flow/trait_dial.h"
 #include "state/partie.h"
@@ -77,8 +78,8 @@ private:
 
     void OnEvent() override {
         Carousel::OnEvent();
-        if (RightClicked(accept)) return ShowHelpHIC(*this, ItemOk);
-        if (RightClicked(cancel)) return ShowHelpHIC(*this, ItemCancel);
+        if (RightClicked(accept)) return ShowHelpHIC(*this, AnkhOk);
+        if (RightClicked(cancel)) return ShowHelpHIC(*this, AnkhCancel);
         if (Clicked(window) || RightClicked(window)) return ShowRaceHelp();
         dial.FollowSelection();
     }
