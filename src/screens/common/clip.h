@@ -21,6 +21,11 @@ public:
         return playing;
     }
 
+    // Goes straight to the last picture.
+    void Finish() {
+        while (playing) playing = NextAnimationFrame(BackgroundBuffer) > 0;
+    }
+
 private:
     Period frame{AnimFramePeriod};
     bool playing = true;

@@ -7,7 +7,7 @@
 namespace vanteris {
 
 Toggle::Toggle(Ecran& owner, const Layout& layout, bool on) : screen(owner) {
-    const TextButtonLook look = {.align = layout.align, .colours = ChoiceColours};
+    const TextButtonLook look = {Font::Medium, layout.align, {NoHalo, NarrowHalo, NarrowHalo}, ChoiceColours};
     onButton = screen.AddTextButton(UiText(layout.onText), layout.onAt, look);
     offButton = screen.AddTextButton(UiText(layout.offText), layout.offAt, look);
     Select(on);

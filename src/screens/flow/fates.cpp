@@ -80,7 +80,9 @@ private:
         if (film && !film->Advance()) Ask();
     }
 
+    // The last picture is the ground of the choices.
     void Ask() {
+        film->Finish();
         film.reset();
         playAgain = AddTextButton(UiText(TxtPlayAgain), PlayAgainAt);
         mainMenu = AddTextButton(UiText(TxtMainMenu), MainMenuAt);
