@@ -200,6 +200,20 @@ Step Expect(Arguments& arguments) {
     });
 }
 
+Step Until(Arguments& arguments) {
+    const std::string name = arguments.Word();
+    return [name, test = arguments.Text()](Run& run) {
+        const std::string value = ReadValue(name);
+        return Holds(name, value, test) || KeepWaiting(run, Format("it is still %s", value));
+    };
+}
+
+Step UntilText(Arguments& arguments) {
+    return [text = FromUtf8(arguments.Text())](Run& run) {
+        return FindText(text) || KeepWaiting(run, "not shown");
+    };
+}
+
 // A name comes before any shorter one that it begins with.
 constexpr CommandKind Kinds[] = {
     {"enter", EnterScreen},
@@ -220,6 +234,8 @@ constexpr CommandKind Kinds[] = {
     {"print", Print},
     {"remember", Remember},
     {"expect", Expect},
+    {"until text", UntilText},
+    {"until", Until},
 };
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "base/settings.h"
 #include "base/text.h"
 #include "drive/script.h"
+#include "engine/sound/sound_engine.h"
+#include "platform/headless/headless.h"
 #include "state/action_files.h"
 #include "state/partie.h"
 #include "state/reseau.h"
@@ -162,6 +164,8 @@ const Value Values[] = {
     Count("cities", [](int) { return Need(pMemPop).pLVilles.Count(); }),
 
     // The interface
+    Global("next-screen", cInterSuivant),
+    Count("boxes", [](int) { return static_cast<int>(platform::headless::Machine().boxes.size()); }),
     Global("direct", bInterDirect),
     Global("ankh-choice", iChoixAnkh),
     Global("turns-left", iToursRestants),
@@ -178,6 +182,7 @@ const Value Values[] = {
     Global("transitions", bTransitions),
     Global("music", bMusique),
     Global("music-volume", iVolumeMusique),
+    Count("music-percent", [](int) { return MusicChannel.percent; }),
     Global("continuous-music", bMusiqueContinue),
     Global("sound", bSon),
     Global("sound-volume", iVolumeSon),
