@@ -65,6 +65,7 @@ Step ReplaceGame(std::function<void()> make) {
         DiscardGame();
         ClearAutoGameFolder();
         make();
+        cInter = InterMenuPrincipal;
         bInterDirect = false;
         return true;
     };

@@ -82,12 +82,14 @@ Node* CreatePlanet(Dieu& dieu, Bulle& bulle, int terrain, int size, int budget) 
 }
 
 const DefRace* FavouriteRace(const Dieu& dieu) {
-    return MostRewarding(dieu, [](const DefRace& race) { return race.bCreable == 1 && race.bNonCreable == 0; });
+    return MostRewarding(dieu,
+                         [](const DefRace& race) { return race.bCreable == 1 && race.bNonCreable == 0; });
 }
 
 int FavouriteTerrain(const DefRace& race) {
     const auto& terrains = race.pLIdTerrainFavorable;
-    const auto planet = std::ranges::find_if(terrains, [](int t) { return t >= 1 && t <= NbTerrainsPlanete; });
+    const auto planet =
+        std::ranges::find_if(terrains, [](int t) { return t >= 1 && t <= NbTerrainsPlanete; });
     return planet == terrains.end() ? 1 : *planet;
 }
 
@@ -109,12 +111,15 @@ Dieu& RunWizard() {
 
     Bulle& home = *PartieEnCours.pLBulles.Find(dieu.iSelBulle);
     const DefRace* race = FavouriteRace(dieu);
-    Node* node = race ? CreatePlanet(dieu, home, FavouriteTerrain(*race), FirstPlanetSize, dieu.iFluxDivin) : nullptr;
+    Node* node =
+        race ? CreatePlanet(dieu, home, FavouriteTerrain(*race), FirstPlanetSize, dieu.iFluxDivin) : nullptr;
     if (!node || !CreatePeople(dieu, *node, dieu.iFluxDivin))
         throw std::runtime_error("the wizard has no race that the player can afford and profit from");
 
     iSelBulle = home.iIdent;
     iSelNode = node->iIdent;
+    pMemBulle = &home;
+    pMemNode = node;
     iSelPop = iSelRace = iSelVille = -1;
     acPileInter.fill(InterNode);
     cInter = cInterSuivant = InterNode;
