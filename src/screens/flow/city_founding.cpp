@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "base/names.h"
-#include "base/saturate.h"
+#include "rules/creation.h"
 #include "rules/observation.h"
 #include "rules/powers/costs.h"
 #include "rules/powers/parameters.h"
@@ -48,11 +48,9 @@ Pop* CreatePop(Dieu& dieu, Node& node) {
                       .iParam2 = pop->iStyle,
                       .iParam3 = pop->cCulte};
     ChooseRace(ActionCourante, pop->race);
-    ActionCourante.iParam1 = pop->iIdRace;
+    ActionCourante.iParam1 = iSelRace;
 
-    const int cost = ifnCoutAction(ActionCourante, PartieEnCours);
-    dieu.iFluxDivin = SatSub(dieu.iFluxDivin, cost);
-    AddTo(dieu.iFluxDepense, cost);
+    Spend(dieu, ifnCoutAction(ActionCourante, PartieEnCours));
     return pop;
 }
 

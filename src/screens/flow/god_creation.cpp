@@ -46,7 +46,10 @@ constexpr Point LineAt(int top, int line) { return {320, top + 15 * line}; }
 
 constexpr Rgb ProgressColour = {72, 170, 0};
 constexpr TextLook LineLook = CentredText(Font::Small, WhiteGlow);
-constexpr TextLook TitleLook = CentredText(Font::Medium, HalfGlow);
+// Over stained glass, a text needs a halo or a shadow.
+constexpr TextLook TitleLook = {Font::Medium, Align::Centre, WideHalo};
+constexpr TextLook PortraitLineLook = {Font::Small, Align::Centre, WithShadow, WhiteGlow};
+constexpr int PortraitDimming = 20;
 constexpr int Unlit = 1;
 
 constexpr int MostSummaryLines = 8;
@@ -120,7 +123,8 @@ private:
     // Elsewhere this seal only closes a screen, so it says what it does here.
     void EnableHeader() {
         SetInteractive(header, true);
-        headerLabel = AddTextButton(UiText(TxtAccept), HeaderLabelAt, {Font::Small, Align::Left, {NarrowHalo, WideHalo, WideHalo}});
+        headerLabel = AddTextButton(UiText(TxtAccept), HeaderLabelAt,
+                                    {Font::Small, Align::Left, {NarrowHalo, WideHalo, WideHalo}});
     }
 
     void DisableHeader() {
@@ -174,7 +178,8 @@ private:
             if (CloseRequested()) return false;
             for (int line = 0; line < SummarySize(); ++line) {
                 const int risen = std::clamp(done - line * StepsPerLine, 0, StepsPerLine);
-                MoveWidget(summary[line], LineAt(SummaryHiddenY - (SummaryHiddenY - SummaryY) * risen / StepsPerLine, line));
+                MoveWidget(summary[line],
+                           LineAt(SummaryHiddenY - (SummaryHiddenY - SummaryY) * risen / StepsPerLine, line));
                 SetTextColour(summary[line], Unlit + (WhiteGlow - Unlit) * risen / StepsPerLine);
             }
             MoveWidget(header, {HeaderAt.x, HeaderHiddenY + (HeaderAt.y - HeaderHiddenY) * done / steps});
@@ -282,7 +287,12 @@ private:
 
     bool ChooseAvatar() {
         const std::span<const int> avatars = PortraitsOfDomain(dieu->iPrimeAspect);
-        ScrollingList faces(*this, {.rows = 1, .upAt = PreviousAvatarAt, .downAt = NextAvatarAt, .sideways = true, .period = AvatarPeriod},
+        ScrollingList faces(*this,
+                            {.rows = 1,
+                             .upAt = PreviousAvatarAt,
+                             .downAt = NextAvatarAt,
+                             .sideways = true,
+                             .period = AvatarPeriod},
                             static_cast<int>(avatars.size()));
         const auto avatar = [&] { return avatars.empty() ? 1 : avatars[faces.Top()]; };
         const auto showAvatar = [&] { SetBackground(Format("DIEUX\\Dieu%d.mvq", avatar())); };
@@ -305,7 +315,7 @@ private:
         RemoveAllWidgets();
         Update();
         const auto portrait = std::make_unique<ScreenBuffer>(BackgroundBuffer);
-        DimBackground();
+        DimBackground(PortraitDimming);
         AddText(UiText(TxtGodName), TitleAt, TitleLook);
         ListKnownPowers();
 
@@ -329,9 +339,9 @@ private:
             const Pouvoir* pouvoir = PartieEnCours.pLPouvoirs.Find(power);
             if (!pouvoir) continue;
             if (pouvoir->cDepart == DepartDomaine) {
-                AddText(pouvoir->szNom, FinalDomainAt, CentredText(Font::Medium));
+                AddText(pouvoir->szNom, FinalDomainAt, {Font::Medium, Align::Centre, WithShadow});
             } else {
-                AddText(pouvoir->szNom, LineAt(FinalSummaryY, line++), LineLook);
+                AddText(pouvoir->szNom, LineAt(FinalSummaryY, line++), PortraitLineLook);
             }
         }
     }
@@ -361,7 +371,8 @@ private:
                        .iIdBulleCible = iNumBulleReseau};
     std::vector<int> purchases;
 
-    WidgetId header = AddImageButton(LoadSprite("INTER\\newgame.spr"), {0, 2, 2}, {HeaderAt.x, HeaderHiddenY});
+    WidgetId header =
+        AddImageButton(LoadSprite("INTER\\newgame.spr"), {0, 2, 2}, {HeaderAt.x, HeaderHiddenY});
     WidgetId headerLabel;
     WidgetId domainName;
     WidgetId reserve;
