@@ -19,6 +19,9 @@ enum TypeDemande : int {
     DemandeGenerale = 6,
 };
 
+// Left for the requests screen by the screen that opens it.
+inline TypeDemande cTypeDemande = DemandeHabitant;
+
 // The catalogue, sorted by id: the first hundred records of PARAMS\DEMANDES.DAT.
 extern std::vector<Demande> aDemandes;
 void ifnChargeDemandes();

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "base/sphere_geometry.h"
+#include "engine/blend.h"
 
 namespace vanteris {
 
@@ -20,6 +21,9 @@ enum GenreFoi : std::int8_t {
     FoiHeretique,
     FoiAucune,
 };
+
+inline constexpr auto aCouleursFoi = std::to_array<Rgb>(
+    {{255, 222, 0}, {0, 0, 255}, {0, 255, 0}, {212, 117, 27}, {255, 0, 0}, {207, 152, 190}, {150, 150, 150}});
 
 struct Habitant {
     int iObjet = 0;              // its index in `CityObjects`
