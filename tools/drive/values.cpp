@@ -145,6 +145,7 @@ const Value Values[] = {
     Selection("other-god", iIdDieuCible),
     Field("other-flux", pMemDieuCible, &Dieu::iFluxDivin),
     Field("other-eliminated", pMemDieuCible, &Dieu::bElimine),
+    Field("other-father", pMemDieuCible, &Dieu::iIdPere),
     Field("node-name", pMemNode, &Node::szNom),
     Field("node-azimuth", pMemNode, &Node::dAzim),
     Field("node-owner", pMemNode, &Node::iIdDieu),

@@ -82,20 +82,22 @@ private:
     void ResolvePhases() {
         const int phases = ifnFinTour(PartieEnCours, CountPhases);
         for (int phase = 1; phase > 0; phase = ifnFinTour(PartieEnCours, phase)) {
-            WatchForStop();
             SetGaugeValue(progress, phase * 100 / phases);
             Refresh();
+            WatchForStop();
         }
     }
 
-    // Takes all the input there is: the rules throw away the clicks that they find waiting.
+    // Takes all the input there is, because the rules throw away the presses that they find waiting. They keep a
+    // release, which therefore counts too.
     void WatchForStop() {
+        const auto hit = [this](WidgetId button) { return Pressed(button) || GetEvent(button) == platform::MsgLeftUp; };
         do {
             PollEvents();
             if (CloseRequested()) bQuitter = true;
-            if (Clicked(lastTurn)) iToursRestants = 0;
-            stopping |= bQuitter || Clicked(lastTurn) || Clicked(interrupt) ||
-                        lastMessage == platform::MsgRightDown || KeyPressed(platform::KeyEscape);
+            if (hit(lastTurn)) iToursRestants = 0;
+            stopping |= bQuitter || hit(lastTurn) || hit(interrupt) || lastMessage == platform::MsgRightDown ||
+                        KeyPressed(platform::KeyEscape);
         } while (platform::MessageWaiting());
     }
 
