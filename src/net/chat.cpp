@@ -18,9 +18,9 @@ namespace {
 
 constexpr std::string_view TalkRequest = "VOB00901";
 
-// Still in the wizard, beaten, or on the way to meet somebody.
+// Still in the wizard, beaten, asleep, or on the way to meet somebody.
 bool IsUnavailable() {
-    return PartieEnCours.iCptTour <= 0 || pMemDieu->bElimine || cModeRencontre != AucuneRencontre;
+    return PartieEnCours.iCptTour <= 0 || pMemDieu->bElimine || pMemDieu->bEndormi || cModeRencontre != AucuneRencontre;
 }
 
 void GoAndMeet(int iIdDieu, CodeChat reason, Inter screen) {

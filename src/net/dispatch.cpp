@@ -1,6 +1,9 @@
 // Hands each incoming message to its handler.
 
+#include <utility>
+
 #include "base/settings.h"
+#include "platform/messages.h"
 #include "net/bridge.h"
 #include "net/chat.h"
 #include "net/client.h"
@@ -135,8 +138,12 @@ std::optional<MsgReseau> NextMessage() {
 
 bool ifnTraiteMsgReseau(Ecran& screen) {
     iMsgReseau = VtInconnu;
+    // The window has every other turn, or a flood from a peer would lock the player out.
+    static bool justHandled = false;
+    if (std::exchange(justHandled, false) && platform::MessageWaiting()) return false;
     const std::optional<MsgReseau> message = NextMessage();
     if (!message) return false;
+    justHandled = true;
     const NumMsgReseau number = MessageNumber(message->front());
     if (number == VtChat) {
         ifnRecoitChat(screen, Word(*message, 1), Word(*message, 3));

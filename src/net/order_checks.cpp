@@ -26,6 +26,14 @@ bool Uses(const Action& action, int power) {
     return (action.cClasse == ActionPouvoir || action.cClasse == ActionObjet) && action.iIdPouvoir == power;
 }
 
+// The first parameter of these powers is kept in the world, where it chooses a picture or a table's row.
+bool HasKnownChoice(const Action& action) {
+    const auto within = [&](int lowest, int highest) { return action.iParam1 >= lowest && action.iParam1 <= highest; };
+    if (Uses(action, PouvDonObjet)) return within(1, NbObjetsDivins);
+    if (Uses(action, PouvCreationNode)) return within(1, NbTerrainsPlanete);
+    return !Uses(action, PouvCreationNodeSpecial) || within(NbTerrainsPlanete + 1, NbTerrains);
+}
+
 bool IsDefeat(const Action& order) { return order.cClasse == ActionCession || order.cClasse == ActionSoumission; }
 
 // Only the choices of the wizard are the player's.
@@ -61,8 +69,7 @@ bool MakeSafe(Action& action) {
               action.szNomVille, action.szIdZELM);
     action.cRangDieu = BoundedRank(action.cRangDieu);
     action.cRangCible = BoundedRank(action.cRangCible);
-    if (Uses(action, PouvDonObjet) && (action.iParam1 < 1 || action.iParam1 > NbObjetsDivins)) return false;
-    return !Uses(action, PouvCreationDieu) && std::isfinite(action.dParam1) && std::isfinite(action.dParam2);
+    return HasKnownChoice(action) && !Uses(action, PouvCreationDieu) && std::isfinite(action.dParam1) && std::isfinite(action.dParam2);
 }
 
 bool AcceptOrder(Action& order, Seat& seat, Partie& partie) {

@@ -1,5 +1,6 @@
 #include "net/host.h"
 
+#include "base/files.h"
 #include "base/text.h"
 #include "net/chat.h"
 #include "net/duel.h"
@@ -9,6 +10,10 @@
 #include "rules/messages/message_files.h"
 #include "rules/turn/fin_tour.h"
 #include "state/saved_game.h"
+#include "net/exchange.h"
+#include "net/seats.h"
+#include "rules/powers/parameters.h"
+#include "support/mutate.h"
 #include "support/small_tables.h"
 
 namespace vanteris {
@@ -190,6 +195,37 @@ TEST_F(Host, APlayerOrdersOnlyItsOwnGodAndARobotThatItFights) {
     EXPECT_EQ(pMemDieu->szNom, "Zeus");
     EXPECT_EQ(partie.pLBulles.Find(iNumBulleReseau)->iIdDieu, 1);
     EXPECT_EQ(God(2).szNom, "Loki");
+}
+
+TEST_F(Host, DamagedOrdersCrashNoTurn) {
+    PlayFirstTurn();
+    const int home = God(2).iSelBulle;
+    Action planet = UseOf(PouvCreationNode, God(2), CibleBulle, {home});
+    planet.iParam1 = planet.iParam2 = planet.iParam3 = 1;
+    planet.iIdObjetCible = 2;
+    Action people = UseOf(PouvCreationPop, God(2), CibleNode, {home, 2});
+    ChooseRace(people, *partie.pLRaces.First());
+    const std::string orders = Images({planet, people, UseOf(PouvFleau, God(2), CibleVille, {home, 2, 1, 1}),
+                                       {.cClasse = ActionCredo, .iIdDieu = 2, .iParam1 = 3, .iParam2 = 1}});
+    const Partie before = partie;
+    int founded = 0;
+    for (unsigned seed = 0; seed < 300; ++seed) {
+        FindSeat("Joueur1")->beaten = false;
+        FileAppend(ExchangeFile(OrdersPath(partie, 2)), test::Mutate(AsBytes(orders), seed));
+        fnChargeOrdresJoueur(partie, "Joueur1", OrdersPath(partie, 2));
+        ResolveTurn(partie);
+        founded += TrouveLieu(partie, {home, 2, 1}).pop != nullptr;
+        partie = before;
+    }
+    EXPECT_GT(founded, 30);
+}
+
+TEST_F(Host, AFloodDoesNotLockThePlayerOut) {
+    for (int count = 0; count < 10; ++count) fnEmpileMsgReseau({"VT_RESULTATS_RECUS"});
+    platform::headless::Type("!");
+    screen.PollEvents();
+    screen.PollEvents();
+    EXPECT_EQ(screen.typedChar, '!');
 }
 
 TEST_F(Host, ADroppedPlayerPassesAndComesBackToTheWholeGame) {
