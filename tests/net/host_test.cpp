@@ -4,15 +4,15 @@
 #include "base/text.h"
 #include "net/chat.h"
 #include "net/duel.h"
+#include "net/exchange.h"
 #include "net/fixture.h"
 #include "net/messages.h"
+#include "net/seats.h"
 #include "net/session.h"
 #include "rules/messages/message_files.h"
+#include "rules/powers/parameters.h"
 #include "rules/turn/fin_tour.h"
 #include "state/saved_game.h"
-#include "net/exchange.h"
-#include "net/seats.h"
-#include "rules/powers/parameters.h"
 #include "support/mutate.h"
 #include "support/small_tables.h"
 
@@ -205,7 +205,9 @@ TEST_F(Host, DamagedOrdersCrashNoTurn) {
     planet.iIdObjetCible = 2;
     Action people = UseOf(PouvCreationPop, God(2), CibleNode, {home, 2});
     ChooseRace(people, *partie.pLRaces.First());
-    const std::string orders = Images({planet, people, UseOf(PouvFleau, God(2), CibleVille, {home, 2, 1, 1}),
+    const std::string orders = Images({planet,
+                                       people,
+                                       UseOf(PouvFleau, God(2), CibleVille, {home, 2, 1, 1}),
                                        {.cClasse = ActionCredo, .iIdDieu = 2, .iParam1 = 3, .iParam2 = 1}});
     const Partie before = partie;
     int founded = 0;
@@ -223,9 +225,8 @@ TEST_F(Host, DamagedOrdersCrashNoTurn) {
 TEST_F(Host, AFloodDoesNotLockThePlayerOut) {
     for (int count = 0; count < 10; ++count) fnEmpileMsgReseau({"VT_RESULTATS_RECUS"});
     platform::headless::Type("!");
-    screen.PollEvents();
-    screen.PollEvents();
-    EXPECT_EQ(screen.typedChar, '!');
+    EXPECT_TRUE(peers.RunUntil([&] { return screen.typedChar == '!'; }));
+    EXPECT_TRUE(HasNetworkMessage());
 }
 
 TEST_F(Host, ADroppedPlayerPassesAndComesBackToTheWholeGame) {
