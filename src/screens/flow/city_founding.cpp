@@ -8,7 +8,6 @@
 #include "rules/observation.h"
 #include "rules/powers/costs.h"
 #include "rules/powers/parameters.h"
-#include "screens/common/flat_map.h"
 #include "screens/common/name_prompt.h"
 #include "screens/common/narration.h"
 #include "screens/common/race_traits.h"
@@ -106,7 +105,6 @@ private:
         const std::string proposed = fnNomAleatoire(GenreNom::Pop);
         pMemPop->szNom = proposed;
         if (bQuitter) return;
-        if (pMemNode->cClasseNode == NodeSpecial) FlatMap(*pMemNode).Draw();
         Tell("VOA01501");
         AddText(UiText(TxtPopulationName), NameTitlePlace, CentredText(Font::Medium, HalfGlow));
         const std::string name = PromptName(*this, NameSize, NamePlace, proposed);

@@ -26,6 +26,7 @@ constexpr Point AboveMarker = {0, -30};
 constexpr Point AboveMouse = {0, -20};
 
 constexpr TextLook NodeNameLook = {Font::Medium, Align::Centre, WideHalo | WithShadow};
+constexpr TextLook PopNameLook = {Font::Small, Align::Centre, NarrowHalo};
 constexpr TextLook GlobeLabelLook = {Font::Small, Align::Centre, WideHalo};
 constexpr TextLook FlatLabelLook = {Font::Small, Align::Centre, WideHalo, 25};
 
@@ -34,7 +35,7 @@ class NodeSheet : public WorldScreen {
 protected:
     NodeSheet(Point popNamePlace, const TextLook& labelLook)
         : WorldScreen(InterNode),
-          popName(AddText({}, popNamePlace, {.align = Align::Centre})),
+          popName(AddText({}, popNamePlace, PopNameLook)),
           cityLabel(AddText({}, {}, labelLook)) {
         iSelBulle = pMemBulle->iIdent;
         iSelNode = pMemNode->iIdent;
