@@ -168,7 +168,7 @@ Picture PaintClouds(const Recipe& frame) {
         const Vector point = PointOfTexel(x, y);
         const Vector at = Warped({2 * point.x, 4.2 * point.y, 2 * point.z}, seed, 1.1);
         const double cover = Ease(Fractal(at, seed, 7), 0.06, 0.52) * (1 - 0.55 * Ease(-point.y, 0, 1));
-        return Rgba{255, 255, 255, static_cast<std::uint8_t>(10 + 165 * cover)};
+        return Rgba{255, 255, 255, static_cast<std::uint8_t>(17 + 160 * cover)};
     });
 }
 
@@ -178,7 +178,7 @@ Bytes BakeTerritories(const Recipe& recipe) {
     const int width = recipe.Get("width").Int();
     std::vector<Rgba> palette = {Black};
     for (int index = 1; index < PaletteSize; ++index)
-        palette.push_back(FromHsl(std::fmod(130 + GoldenAngle * index, 360), 1, 0.55));
+        palette.push_back(FromHsl(std::fmod(55 + GoldenAngle * index, 360), 1, 0.55));
     return WriteTexture(width, Bytes(static_cast<std::size_t>(width) * width / 2), palette);
 }
 
