@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/sphere_geometry.h"
 #include "screens/common/flat_map.h"
 #include "screens/common/globe_view.h"
 #include "screens/common/info_panel.h"
@@ -67,7 +68,7 @@ TEST_F(NodeViews, AFlatMapErasesTheMarkOfACityNoLongerSelected) {
 
 TEST_F(NodeViews, FaithSumsHoldBillionsOfBelievers) {
     iSelDieu = 1;
-    pop.pLFoi.Add({.iIdDieu = 1, .pieux = 1'000'000'000, .athees = 1'000'000'000});
+    fnAjouteFoi(pop.pLFoi, {.iIdDieu = 1, .pieux = 1'000'000'000, .athees = 1'000'000'000});
     FaithSums faith;
     faith.Add(node);
     EXPECT_EQ(faith.Percent(), 49);

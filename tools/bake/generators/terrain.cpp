@@ -178,7 +178,7 @@ Bytes BakeTerritories(const Recipe& recipe) {
     const int width = recipe.Get("width").Int();
     std::vector<Rgba> palette = {Black};
     for (int index = 1; index < PaletteSize; ++index)
-        palette.push_back(FromHsl(std::fmod(55 + GoldenAngle * index, 360), 1, 0.55));
+        palette.push_back(FromHsl(std::fmod(135 + GoldenAngle * index, 360), 1, 0.55));
     return WriteTexture(width, Bytes(static_cast<std::size_t>(width) * width / 2), palette);
 }
 
