@@ -1,5 +1,7 @@
 // The selected node: a planet as a turning globe, a level as a flat map.
 
+#include <map>
+
 #include "base/saturate.h"
 #include "base/settings.h"
 #include "base/text.h"
@@ -41,6 +43,15 @@ protected:
         iSelNode = pMemNode->iIdent;
         iLieuPop = iLieuVille = -1;
         SetInteractive(cityLabel, false);
+        LoadRacePictures();
+    }
+
+    // Ahead of need, because reading a file drops waiting input, such as the click on the city pointed at.
+    void LoadRacePictures() {
+        for (const Pop& pop : pMemNode->pLPop) {
+            SpritePtr& picture = racePictures[pop.iIdRace];
+            if (!picture) picture = LoadSprite(Format("RACE\\race%d.spr", pop.iIdRace));
+        }
     }
 
     void RunSheet(std::initializer_list<int> orbSet) {
@@ -78,7 +89,7 @@ protected:
         iLieuPop = ville.iIdPop;
         iLieuVille = ville.iIdent;
         if (const Pop* pop = pMemNode->pLPop.Find(iLieuPop)) {
-            racePicture = LoadSprite(Format("RACE\\race%d.spr", pop->iIdRace));
+            racePicture = racePictures[pop->iIdRace];
             ankh.UpdateAnkh(ankh.Mode());
             SetText(popName, pop->szNom);
         }
@@ -129,6 +140,7 @@ private:
     }
 
     PopPanel popPanel{*this};
+    std::map<int, SpritePtr> racePictures;
     SpritePtr racePicture;  // of the people last pointed at
     WidgetId popName;
     WidgetId cityLabel;
@@ -233,8 +245,15 @@ private:
         if (shown == levels.end() || next < 0 || next >= std::ssize(levels)) return;
         pMemNode = levels[next];
         iSelNode = pMemNode->iIdent;
-        map = FlatMap(*pMemNode);
+        ShowLevel();
         ankh.UpdateAnkh();
+    }
+
+    void ShowLevel() {
+        map = FlatMap(*pMemNode);
+        LoadRacePictures();
+        PointAtNothing();
+        ClearPanels();
     }
 
     void OnFrame() override {
@@ -256,7 +275,7 @@ private:
 
     bool ResumeAfterPowerUse() override {
         if (!pMemNode || pMemNode->cClasseNode != NodeSpecial) return false;
-        map = FlatMap(*pMemNode);
+        ShowLevel();
         return true;
     }
 
