@@ -191,7 +191,7 @@ bool FileCopy(std::string_view source, std::string_view destination, bool failIf
     return false;
 }
 
-std::optional<Bytes> FileReadAll(std::string_view path, std::size_t limit) {
+static std::optional<Bytes> ReadWhole(std::string_view path, std::size_t limit, Pump pump) {
     std::optional<File> file = FileOpen(path);
     const std::optional<std::size_t> size = file ? FileGetLen(*file) : std::nullopt;
     if (!size) return std::nullopt;
@@ -200,10 +200,15 @@ std::optional<Bytes> FileReadAll(std::string_view path, std::size_t limit) {
         return std::nullopt;
     }
     Bytes bytes(*size);
-    const std::optional<std::size_t> count = FileRead(*file, bytes);
+    const std::optional<std::size_t> count =
+        pump == Pump::Yes ? FileRead(*file, bytes) : ReadFully(*file, bytes);
     if (!count) return std::nullopt;
     bytes.resize(*count);
     return bytes;
+}
+
+std::optional<Bytes> FileReadAll(std::string_view path, std::size_t limit) {
+    return ReadWhole(path, limit, Pump::Yes);
 }
 
 bool FileReplace(std::string_view path, ByteView bytes) {
@@ -243,6 +248,10 @@ std::string GamePath(std::string_view name) {
 
 std::optional<Bytes> FileReadData(std::string_view name, std::size_t limit) {
     return FileReadAll(DataPath(name), limit);
+}
+
+std::optional<Bytes> FileReadDataQuietly(std::string_view name) {
+    return ReadWhole(DataPath(name), LargestFile, Pump::No);
 }
 
 std::optional<std::vector<std::string>> FileReadDataLines(std::string_view name, std::size_t capacity) {

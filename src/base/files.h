@@ -88,6 +88,8 @@ std::string DataPath(std::string_view name);
 std::string GamePath(std::string_view name);
 
 std::optional<Bytes> FileReadData(std::string_view name, std::size_t limit = LargestFile);
+// The same without serving the window, which drops waiting input: for what a screen loads while it runs.
+std::optional<Bytes> FileReadDataQuietly(std::string_view name);
 // Every line that `FileReadLine` gives.
 std::optional<std::vector<std::string>> FileReadDataLines(std::string_view name,
                                                           std::size_t capacity = DefaultLineCapacity);

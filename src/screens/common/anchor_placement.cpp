@@ -14,11 +14,10 @@ public:
     bool Pick(const AnchorPlacementLook& look) {
         SetAnchor({0, -Pi / 2});
         if (look.dimmed) DimSky();
-        const SpritePtr cross = LoadSprite("INTER\\newgame.spr");
         Refresh();
         if (!look.narration.empty()) Narrate(*this, look.narration);
 
-        marker = AddImage(cross, 0, {mouseX, mouseY});
+        marker = AddImage(LoadSprite("INTER\\newgame.spr"), 0, {mouseX, mouseY});
         SetInteractive(marker, false);
         ResetInput();
         HideMouseCursor();

@@ -1,7 +1,5 @@
 // The selected node: a planet as a turning globe, a level as a flat map.
 
-#include <map>
-
 #include "base/saturate.h"
 #include "base/settings.h"
 #include "base/text.h"
@@ -43,15 +41,6 @@ protected:
         iSelNode = pMemNode->iIdent;
         iLieuPop = iLieuVille = -1;
         SetInteractive(cityLabel, false);
-        LoadRacePictures();
-    }
-
-    // Ahead of need, because reading a file drops waiting input, such as the click on the city pointed at.
-    void LoadRacePictures() {
-        for (const Pop& pop : pMemNode->pLPop) {
-            SpritePtr& picture = racePictures[pop.iIdRace];
-            if (!picture) picture = LoadSprite(Format("RACE\\race%d.spr", pop.iIdRace));
-        }
     }
 
     void RunSheet(std::initializer_list<int> orbSet) {
@@ -89,7 +78,7 @@ protected:
         iLieuPop = ville.iIdPop;
         iLieuVille = ville.iIdent;
         if (const Pop* pop = pMemNode->pLPop.Find(iLieuPop)) {
-            racePicture = racePictures[pop->iIdRace];
+            racePicture = LoadSprite(Format("RACE\\race%d.spr", pop->iIdRace));
             ankh.UpdateAnkh(ankh.Mode());
             SetText(popName, pop->szNom);
         }
@@ -140,7 +129,6 @@ private:
     }
 
     PopPanel popPanel{*this};
-    std::map<int, SpritePtr> racePictures;
     SpritePtr racePicture;  // of the people last pointed at
     WidgetId popName;
     WidgetId cityLabel;
@@ -152,7 +140,7 @@ public:
 
     void Run() override {
         SetBackground(GlobeStill);
-        AddText(pMemNode->szNom, NodeNamePlace, NodeNameLook);
+        nodeName = AddText(pMemNode->szNom, NodeNamePlace, NodeNameLook);
         RunSheet({OrbRight, OrbLeft, OrbCentre});
     }
 
@@ -208,10 +196,16 @@ private:
                       Saturate(1000 * ville.dTang));
     }
 
-    void BeforeUpdate() override { globe.Invalidate(); }
+    void BeforeUpdate() override {
+        // The halo of a power's hint would cut the top off the name.
+        if (PowerInUse()) BringToFront(nodeName);
+        globe.Invalidate();
+    }
+
     void PaintUnderWidgets() override { globe.Draw(); }
 
     GlobeView globe{*pMemNode};
+    WidgetId nodeName;
     Period viewStep{50};
     bool cityClicked = false;
 };
@@ -251,7 +245,6 @@ private:
 
     void ShowLevel() {
         map = FlatMap(*pMemNode);
-        LoadRacePictures();
         PointAtNothing();
         ClearPanels();
     }

@@ -39,7 +39,8 @@ double Ease(double x, double from, double to) {
 
 // Below 0 toward the shadow, above it toward the sun.
 Rgba Lit(Rgba colour, double light) {
-    return light < 0 ? Mix(colour, Shadow, std::min(-light, 0.8)) : Mix(colour, Sunlight, std::min(light, 1.0) * 0.55);
+    return light < 0 ? Mix(colour, Shadow, std::min(-light, 0.8))
+                     : Mix(colour, Sunlight, std::min(light, 1.0) * 0.55);
 }
 
 // Colours spread evenly from 0 to 1.
@@ -92,7 +93,8 @@ public:
         const double height = level * 1.15 + peaks * crest * Ease(level, 0.02, 0.36);
         const double patch = Ease(Fractal(at * 1.9, seed + 6, 6), -0.07, 0.11);
         const double ripple = std::sin(70 * (at.y + 0.5 * at.x) + 9 * Fractal(at * 5, seed + 7, 2));
-        const double texture = 0.03 * Fractal(at * 22, seed + 8, 2) * patch + 0.006 * dunes * ripple * (1 - patch);
+        const double texture =
+            0.03 * Fractal(at * 22, seed + 8, 2) * patch + 0.006 * dunes * ripple * (1 - patch);
         return {height + texture * Ease(level, 0, 0.04), Mix(land.At(height), patches.At(height), patch)};
     }
 
@@ -112,7 +114,9 @@ public:
         }
     }
 
-    const Ground& At(int x, int y) const { return cells[std::clamp(y, 0, height - 1) * width + (x + width) % width]; }
+    const Ground& At(int x, int y) const {
+        return cells[std::clamp(y, 0, height - 1) * width + (x + width) % width];
+    }
     // Under a sun in the upper left.
     Rgba Shaded(int x, int y, double steepness) const {
         return Lit(At(x, y).colour, steepness * (At(x + 1, y + 1).height - At(x - 1, y - 1).height));
@@ -132,7 +136,8 @@ constexpr int MapHeight = MapWidth / 2;
 Vector PointOfTexel(int x, int y) {
     const double longitude = 2 * Pi * x / MapWidth;
     const double latitude = Pi * (0.5 - (y + 0.5) / MapHeight);
-    return {std::cos(latitude) * std::cos(longitude), std::sin(latitude), std::cos(latitude) * std::sin(longitude)};
+    return {std::cos(latitude) * std::cos(longitude), std::sin(latitude),
+            std::cos(latitude) * std::sin(longitude)};
 }
 
 template <class Texel>
@@ -150,14 +155,17 @@ Picture PaintPlanet(const Recipe& frame) {
     const Relief relief(MapWidth, MapHeight, [&](int x, int y) {
         const Vector point = PointOfTexel(x, y);
         Ground ground = terrain.At(point);
-        const double cold = std::abs(point.y) + 0.16 * Fractal(point * 5, terrain.Seed() + 9, 5) + 0.04 * ground.height - 0.02;
+        const double cold = std::abs(point.y) + 0.16 * Fractal(point * 5, terrain.Seed() + 9, 5) +
+                            0.04 * ground.height - 0.02;
         ground.colour = Mix(ground.colour, {226, 238, 250, 255}, Ease(cold, caps, caps + 0.025));
         return ground;
     });
-    // The game does not light its globes. The dusk that rounds them is painted in, where turning cannot move it.
+    // The game does not light its globes. The dusk that rounds them is painted in, where turning cannot move
+    // it.
     return PaintMap([&](int x, int y) {
         const double north = PointOfTexel(x, y).y;
-        return Lit(relief.Shaded(x, y, 1.9), 0.08 - 0.72 * Ease(-north, -0.25, 1.15) - 0.25 * Ease(north, 0.6, 1.1));
+        return Lit(relief.Shaded(x, y, 1.9),
+                   0.08 - 0.72 * Ease(-north, -0.25, 1.15) - 0.25 * Ease(north, 0.6, 1.1));
     });
 }
 
@@ -190,11 +198,14 @@ constexpr int IslandRows = 200 * Fineness;
 constexpr int IslandTop = 130 * Fineness;
 
 // From -1 to 1 across the island, and a little more across its rows.
-Vector PointOfIsland(int x, int y) { return {2.0 * x / IslandColumns - 1, 0, 1.2 * (2.0 * y / IslandRows - 1)}; }
+Vector PointOfIsland(int x, int y) {
+    return {2.0 * x / IslandColumns - 1, 0, 1.2 * (2.0 * y / IslandRows - 1)};
+}
 
 // 0 at the shore and below 0 beyond it.
 double Inland(Vector point, int seed) {
-    const double reach = std::pow(std::pow(std::abs(point.x), 2.6) + std::pow(std::abs(point.z), 2.6), 1 / 2.6);
+    const double reach =
+        std::pow(std::pow(std::abs(point.x), 2.6) + std::pow(std::abs(point.z), 2.6), 1 / 2.6);
     return 0.96 - reach + 0.13 * Fractal({4 * point.x, 0, 2 * point.z}, seed + 10, 5);
 }
 
@@ -203,11 +214,14 @@ void PaintCliff(Image& image, int x, int shore, Rgba edge, const Ramp& rock, int
     const double across = PointOfIsland(x, 0).x;
     const double crags = 1 - 2.2 * std::abs(Fractal({7 * across, 0, 0}, seed + 11, 4));
     const double depth = Fineness * (8 + (22 + 74 * crags) * std::pow(1 - across * across, 1.4));
-    const auto surface = [seed](double column, double row) { return Fractal({column / 34, row / 90, 0}, seed + 12, 5); };
+    const auto surface = [seed](double column, double row) {
+        return Fractal({column / 34, row / 90, 0}, seed + 12, 5);
+    };
     for (int down = 0; down < depth && shore + down < image.height; ++down) {
         const int y = shore + down;
         const double strata = 0.16 * Fractal({x / 260.0, down / 9.0, 0}, seed + 13, 3);
-        const Rgba colour = Lit(rock.At(down / depth + strata), 2.6 * (surface(x + 1, y) - surface(x - 1, y)));
+        const Rgba colour =
+            Lit(rock.At(down / depth + strata), 2.6 * (surface(x + 1, y) - surface(x - 1, y)));
         image.At(x, y) = Mix(Lit(edge, -0.35), colour, Ease(down, 2, 12));
     }
 }
@@ -218,11 +232,20 @@ void LayOver(Image& sky, const Image& fine) {
         for (int x = 0; x < sky.width; ++x) {
             Rgba mean;
             for (int sample = 0; sample < Fineness * Fineness; ++sample) {
-                const Rgba pixel = fine.At(Fineness * x + sample % Fineness, Fineness * y + sample / Fineness);
+                const Rgba pixel =
+                    fine.At(Fineness * x + sample % Fineness, Fineness * y + sample / Fineness);
                 mean = Mix(mean, pixel.a == 0 ? sky.At(x, y) : pixel, 1.0 / (sample + 1));
             }
             sky.At(x, y) = mean;
         }
+    }
+}
+
+// A people's figures are written over the upper left of the island.
+void ShadePanelCorner(Image& image) {
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x)
+            image.At(x, y) = Lit(image.At(x, y), -0.72 * Ease(x, 330, 130) * Ease(y, 310, 215));
     }
 }
 
@@ -252,6 +275,7 @@ Picture PaintIsland(const Recipe& frame) {
         if (shore >= 0) PaintCliff(island, x, shore + 1, island.At(x, shore), rock, terrain.Seed());
     }
     LayOver(picture.image, island);
+    ShadePanelCorner(picture.image);
     return picture;
 }
 
