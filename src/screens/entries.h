@@ -32,6 +32,11 @@ void ExecuteDefaite();
 // Views of the world
 void ExecuteNode();
 
+// The faithful
+void ExecuteCulte();
+void ExecuteCredo();
+void ExecuteDemandes();
+
 // For trying out drawing routines; no screen leads to them.
 void ExecuteTestDegrade();
 void ExecuteTestEffets();
