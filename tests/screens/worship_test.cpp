@@ -23,7 +23,8 @@ std::vector<int> LitPositions(int cities) {
 
 std::array<int, 6> FiguresByFaith(int cities, const Foi& foi) {
     std::array<int, 6> counts = {};
-    for (const Congregation::Figure& figure : GatherCongregation(cities, foi).figures) ++counts.at(figure.cFoi);
+    for (const Congregation::Figure& figure : GatherCongregation(cities, foi).figures)
+        ++counts.at(figure.cFoi);
     return counts;
 }
 
@@ -39,7 +40,8 @@ TEST(Congregation, PositionsLightUpWithTheCitiesAndOnlyLitOnesCanBeHit) {
 TEST(Congregation, FiguresFollowTheLevelsOfFaith) {
     // Of 20 figures: 7 with 3 pious, 7 with 5 faithful, 6 with 1 heretic.
     EXPECT_THAT(FiguresByFaith(3, {God, 18, 17, 27, 8, 21, 9}), ElementsAre(4, 3, 5, 2, 5, 1));
-    EXPECT_THAT(FiguresByFaith(24, {God, 0, 0, 1'000'000'000, 0, 1'000'000'000, 0}), ElementsAre(0, 0, 30, 0, 30, 0));
+    EXPECT_THAT(FiguresByFaith(24, {God, 0, 0, 1'000'000'000, 0, 1'000'000'000, 0}),
+                ElementsAre(0, 0, 30, 0, 30, 0));
     // Drift has left a level below 0, and so others above the total.
     EXPECT_THAT(FiguresByFaith(24, {God, -390, 0, 200, 0, 0, 200}), ElementsAre(0, 0, 61, 0, 0, 60));
 }
@@ -99,6 +101,7 @@ TEST(Petitioner, OffersOnlyThePowersThatCanBeUsedOrLearnt) {
     Partie partie;
     for (int number = 1; number <= 7; ++number) {
         Pouvoir power;
+        power.iIdent = number;
         power.bUtilAuto = number == 2;
         power.bInactif = number == 4;
         partie.pLPouvoirs.Add(power);

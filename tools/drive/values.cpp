@@ -10,10 +10,13 @@
 #include "drive/script.h"
 #include "engine/sound/sound_engine.h"
 #include "platform/headless/headless.h"
+#include "rules/requests.h"
+#include "screens/common/pointed_place.h"
 #include "state/action_files.h"
 #include "state/partie.h"
 #include "state/reseau.h"
 #include "state/selection.h"
+#include "ui/city_scene.h"
 #include "ui/orders.h"
 #include "ui/power_use.h"
 #include "ui/screen_state.h"
@@ -96,6 +99,10 @@ int CountJournaled(int power) {
     return actions.CountIf([=](const Action& action) { return power < 0 || action.iIdPouvoir == power; });
 }
 
+int CountAnswers(const Site& place) {
+    return place.pLActions.CountIf([](const Action& action) { return action.cClasse == ActionReponse; });
+}
+
 // Every god and place with its people, but nothing that merely looking at them changes.
 std::string DigestWorld(int) {
     std::string text;
@@ -163,6 +170,17 @@ const Value Values[] = {
     Count("nodes", [](int) { return Need(pMemBulle).pLNodes.Count(); }),
     Count("populations", [](int) { return Need(pMemNode).pLPop.Count(); }),
     Count("cities", [](int) { return Need(pMemPop).pLVilles.Count(); }),
+
+    // The faithful; the people meant is the one that the place of worship or the requests showed last
+    Global("shown-node", iLieuNode),
+    Global("element", iSelHabitant),
+    Count("request-kind", [](int) { return cTypeDemande; }),
+    Count("requests", [](int) { return Need(pLieuPop).pLDemandes.Count(); }),
+    Count("answers", [](int) { return CountAnswers(Need(pLieuPop)); }),
+    Count("city-answers", [](int) { return CountAnswers(Need(pMemVille)); }),
+    Count("article", [](int key) { return Need(pMemDieu).pLCredo.Find(key) != nullptr; }),
+    Field("credo-lock", pMemDieu, &Dieu::cCptCredo),
+    Global("action-node", ActionCourante.iIdNodeCible),
 
     // The interface
     Global("next-screen", cInterSuivant),

@@ -4,8 +4,9 @@
 
 #include "base/settings.h"
 #include "base/text.h"
-#include "engine/sound/sound.h"
 #include "engine/blitters.h"
+#include "engine/dirty_rects.h"
+#include "engine/sound/sound.h"
 #include "screens/common/look.h"
 #include "screens/common/pointed_place.h"
 #include "screens/common/world_screen.h"
@@ -21,7 +22,6 @@
 namespace vanteris {
 namespace {
 
-constexpr std::string_view Sanctuary = "INTER\\cp-f.mvq";
 constexpr Point TraceryPlace = {230, 158};
 constexpr Point NamePlace = {320, 10};
 constexpr Point GaugePlace = {450, 450};
@@ -39,7 +39,8 @@ std::vector<Adresse> ListPlaces() {
     ifnTriPopsDieu(iSelDieu, iSelBulle, iSelNode, PartieEnCours.pLBulles, pLTriLieux);
     std::vector<Adresse> places;
     for (const Tri& entry : pLTriLieux.InOrder(OrdreTri::Croissant)) {
-        places.push_back({static_cast<int>(entry.dCle1), static_cast<int>(entry.dCle2), static_cast<int>(entry.dCle3)});
+        places.push_back(
+            {static_cast<int>(entry.dCle1), static_cast<int>(entry.dCle2), static_cast<int>(entry.dCle3)});
     }
     return places;
 }
@@ -48,7 +49,8 @@ std::vector<Adresse> ListPlaces() {
 int FindPlace(const std::vector<Adresse>& places, const Adresse& wanted) {
     int index = 0;
     for (const auto key : {&Adresse::iIdBulle, &Adresse::iIdNode, &Adresse::iIdPop}) {
-        while (wanted.*key > 0 && places[index].*key != wanted.*key && index + 1 < std::ssize(places)) ++index;
+        while (wanted.*key > 0 && places[index].*key != wanted.*key && index + 1 < std::ssize(places))
+            ++index;
     }
     return index;
 }
@@ -60,7 +62,8 @@ public:
     void Run() override {
         const bool resumed = std::exchange(bRepriseCulte, false) && pLieuPop;
         if (!bInterDirect) PlayScreenMusic("MUS\\CPCULTE.WAV");
-        if (!pMemDieu || places.empty() || !SetBackground(Sanctuary)) return fnRetourInter();
+        if (!pMemDieu || places.empty() || !SetBackground("INTER\\cp-f.mvq")) return fnRetourInter();
+        emptySanctuary = BackgroundBuffer;
 
         gargoyles.Show(furniture);
         AddImage(furniture, TraceryFrame, TraceryPlace);
@@ -111,9 +114,11 @@ private:
     }
 
     void DrawScene() {
-        SetBackground(Sanctuary);
+        BackgroundBuffer = emptySanctuary;
+        AddFullScreenDirty();
         ClipRect = {};
-        for (const Congregation::Figure& figure : congregation.figures) Paint(portrait, FigureFrame, figure.place);
+        for (const Congregation::Figure& figure : congregation.figures)
+            Paint(portrait, FigureFrame, figure.place);
         if (const Congregation::Figure* figure = congregation.FigureOf(hovered))
             Paint(portrait, FigureFrame, figure->place, HighlightOf(*figure));
 
@@ -209,6 +214,8 @@ private:
     Congregation congregation;
     int hovered = NoElement;
 
+    // Reading the still again would pump messages, and swallow the second half of a double click.
+    ScreenBuffer emptySanctuary;
     const SpritePtr furniture = LoadSprite("INTER\\cprier1.spr");
     SpritePtr portrait;
     Gargoyles gargoyles{*this};
