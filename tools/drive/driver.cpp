@@ -47,7 +47,11 @@ void PlayCommands() {
 }
 
 void OnFrame() {
+    // A command that keeps the game busy for long, as `resolve` does, is offered frames of its own.
+    static bool playing = false;
+    if (std::exchange(playing, true)) return;
     PlayCommands();
+    playing = false;
     if (remaining.commands.empty()) std::exit(EXIT_SUCCESS);
 }
 
@@ -85,7 +89,8 @@ void Drive(Script script, std::uint32_t seed, const std::function<int()>& game) 
 
 void Fail(std::string_view reason) {
     std::string line(reason);
-    std::ranges::replace_if(line, [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    std::ranges::replace_if(
+        line, [](char c) { return c == '\n' || c == '\r'; }, ' ');
     std::fprintf(stderr, "vanteris-drive: %s\n", line.c_str());
     std::exit(EXIT_FAILURE);
 }

@@ -1,4 +1,5 @@
 #include "base/text.h"
+#include "engine/primitives.h"
 #include "engine/sound/sound.h"
 #include "rules/messages/texts.h"
 #include "screens/common/pointed_place.h"
@@ -26,6 +27,9 @@ constexpr Point LaterChoicesPlace = {170, 230};
 constexpr Rect SatisfactionBar = {480, 127, 100, 10};
 constexpr Rect LoyaltyBar = {480, 157, 100, 10};
 constexpr Rect LevelBar(int level) { return {480, 194 + 26 * level, 100, 5}; }
+constexpr Rect ShortPlate = {473, 104, 126, 72};
+constexpr Rect TallPlate = {473, 104, 126, 234};
+constexpr int PlateDarkness = 22;
 constexpr int LabelRise = 15;
 constexpr int LevelLabelRise = 14;
 constexpr Rgb Grey = {128, 128, 128};
@@ -70,7 +74,9 @@ private:
     }
 
     Adresse Address() const { return lieu.ville ? AdresseDe(*lieu.ville) : AdresseDe(*lieu.pop); }
-    Communaute& SmallestPlace() const { return lieu.ville ? static_cast<Communaute&>(*lieu.ville) : *lieu.pop; }
+    Communaute& SmallestPlace() const {
+        return lieu.ville ? static_cast<Communaute&>(*lieu.ville) : *lieu.pop;
+    }
 
     void AddMeter(int label, const Rect& bar, int rise, int percentage, Rgb colour) {
         AddText(UiText(label), {bar.x, bar.y - rise});
@@ -78,11 +84,17 @@ private:
     }
 
     void ShowMood(const Mood& mood) {
+        const bool alone = cTypeDemande == DemandeHabitant;
+        // The bars let the picture show through.
+        const Rect plate = alone ? ShortPlate : TallPlate;
+        BlitImageDarkened(ImageOf(BackgroundBuffer, plate), BackgroundBuffer, plate.x, plate.y,
+                          PlateDarkness);
         AddMeter(TxtFaith, SatisfactionBar, LabelRise, mood.Satisfaction(), Grey);
         AddMeter(TxtLoyalty, LoyaltyBar, LabelRise, mood.loyalty, Grey);
-        if (cTypeDemande == DemandeHabitant) return;
+        if (alone) return;
         for (int level = 0; level < std::ssize(NiveauxFoi); ++level)
-            AddMeter(TxtFirstFaithLevel + level, LevelBar(level), LevelLabelRise, mood.Share(level), aCouleursFoi[level]);
+            AddMeter(TxtFirstFaithLevel + level, LevelBar(level), LevelLabelRise, mood.Share(level),
+                     aCouleursFoi[level]);
     }
 
     void SetMessageVariables() const {
