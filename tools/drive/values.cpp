@@ -143,6 +143,15 @@ const Value Values[] = {
     Member("knows-god", &Dieu::pLIdDieuxConnus),
     Count("powers", [](int) { return Need(pMemDieu).pLIdPouv.Count(); }),
     Count("objects", [](int) { return Need(pMemDieu).pLObj.Count(); }),
+    // Setting it gives the god that object, carrying that power.
+    {"object-powers", [](int n) {
+         const Objet* objet = Need(pMemDieu).pLObj.Find(n);
+         return objet ? Format("%d", objet->pLPouvObj.Count()) : "none";
+     },
+     [](int n, std::string_view power) {
+         ifnAjoutePouvObj(ifnAjouteObj(Need(pMemDieu).pLObj, n).pLPouvObj, {.iIdPouv = LeadingInt(power)});
+     }},
+    Field("chosen-object", pMemObjet, &Objet::iIdent),
 
     // The selection, and what it holds
     Selection("bubble", iSelBulle),
@@ -167,6 +176,7 @@ const Value Values[] = {
     Field("city-tilt", pMemVille, &Ville::dTang),
     Field("population-name", pMemPop, &Pop::szNom),
     Field("inhabitants", pMemPop, &Pop::iPopu),
+    Count("characteristic", [](int n) { return Need(pMemPop).race.aiCarac.at(n); }),
     Count("nodes", [](int) { return Need(pMemBulle).pLNodes.Count(); }),
     Count("populations", [](int) { return Need(pMemNode).pLPop.Count(); }),
     Count("cities", [](int) { return Need(pMemPop).pLVilles.Count(); }),
