@@ -14,7 +14,7 @@ steps=(
     "avatar|menu|menu|click 320 20"
     "god's name|stay|later|type Aurel;key Enter;await screen 2"
     "size|menu|exit|click 407 450;wait 600"
-    "terrain|menu|exit|click 407 450"
+    "terrain|menu|exit|click 407 450;wait 100"
     "anchor|menu|stay|click 300 200"
     "node's name|stay|later|key Enter;await screen 3"
     "race|menu|exit|click 407 450;await screen 46"

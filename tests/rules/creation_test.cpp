@@ -10,9 +10,9 @@ namespace vanteris {
 namespace {
 
 using ::testing::ElementsAre;
-using Creation = test::WorldTest;
+using CreationOffers = test::WorldTest;
 
-TEST_F(Creation, OnlyTheFreePowerMayEatIntoTheFluxKeptForTheWorld) {
+TEST_F(CreationOffers, OnlyTheFreePowerMayEatIntoTheFluxKeptForTheWorld) {
     Dieu& dieu = AddPlayer();
     for (const auto& [number, price] : {std::pair{50, 5000}, {51, 601}, {52, 600}, {53, 0}}) {
         Pouvoir& pouvoir = AddPower(number);
@@ -30,7 +30,7 @@ TEST_F(Creation, OnlyTheFreePowerMayEatIntoTheFluxKeptForTheWorld) {
     EXPECT_THAT(offer(false), ElementsAre());
 }
 
-TEST_F(Creation, OffersThePlanesThatTheBubbleLacksAndTheGodMasters) {
+TEST_F(CreationOffers, OffersThePlanesThatTheBubbleLacksAndTheGodMasters) {
     Dieu& dieu = AddPlayer();
     Bulle& home = Home(dieu);
     EXPECT_THAT(CreatablePlanes(dieu, home), ElementsAre(13, 14));
@@ -40,7 +40,7 @@ TEST_F(Creation, OffersThePlanesThatTheBubbleLacksAndTheGodMasters) {
 }
 
 // An empty list would throw the player out of the wizard.
-TEST_F(Creation, TheShippedRacesLeaveThePoorestNewGodAChoiceOnEveryTerrain) {
+TEST_F(CreationOffers, TheShippedRacesLeaveThePoorestNewGodAChoiceOnEveryTerrain) {
     folder.UseShippedData();
     fnChargeRaces(partie);
     fnChargePouvoirs(partie);
