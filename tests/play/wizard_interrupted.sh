@@ -18,7 +18,7 @@ steps=(
     "anchor|menu|stay|click 300 200"
     "node's name|stay|later|key Enter;await screen 3"
     "race|menu|exit|click 407 450;await screen 46"
-    "city|skip|stay|click 340 260"
+    "city|skip|exit|click 340 260"
     "people's name|stay|later|key Enter;await screen 6"
 )
 figures=(gods bubbles nodes populations powers flux journaled turn direct new-people)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <ranges>
 #include <utility>
 
 #include "base/text.h"
@@ -21,6 +22,15 @@ std::optional<Arguments> After(std::string_view name, std::string_view line) {
 void ParseLine(std::string_view line, int number, Script& script) {
     if (auto arguments = After("allow", line)) {
         script.allowed.push_back(arguments->Text());
+        return;
+    }
+    if (auto arguments = After("repeat", line)) {
+        const int times = arguments->Number();
+        const std::string commands = arguments->Text();
+        for (int time = 0; time < times; ++time) {
+            for (const auto command : std::views::split(commands, ';'))
+                ParseLine(Trim(std::string_view(command.begin(), command.end())), number, script);
+        }
         return;
     }
     for (const auto kinds : {GameCommandKinds(), CommandKinds()}) {
