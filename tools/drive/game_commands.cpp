@@ -124,12 +124,12 @@ std::optional<Rect> FindText(const std::string& wanted) {
     return whole ? whole : part;
 }
 
-template <void (*Gesture)(int x, int y)>
+template <void (*Gesture)(int x, int y), bool Required = true>
 Step MouseOnText(Arguments& arguments) {
     return Input([text = FromUtf8(arguments.Text())] {
         const std::optional<Rect> place = FindText(text);
-        if (!place) throw Failure("not on the screen");
-        Gesture(place->x + place->w / 2, place->y + place->h / 2);
+        if (!place && Required) throw Failure("not on the screen");
+        if (place) Gesture(place->x + place->w / 2, place->y + place->h / 2);
     });
 }
 
@@ -225,6 +225,7 @@ constexpr CommandKind Kinds[] = {
     {"save game", SaveGame},
     {"language", Language},
     {"click text", MouseOnText<headless::Click>},
+    {"click if text", MouseOnText<headless::Click, false>},
     {"move text", MouseOnText<headless::MoveMouse>},
     {"expect text", ExpectText<true>},
     {"expect no text", ExpectText<false>},
