@@ -24,7 +24,7 @@ int Modulo(std::int64_t value, int divisor) {
 }  // namespace
 
 std::optional<SphereTexture> SphereTexture::Load(std::string_view name, int discWidth, int discHeight) {
-    const std::optional<Bytes> file = FileReadData(name);
+    const std::optional<Bytes> file = FileReadDataQuietly(name);
     if (std::optional<IndexedImage> image = file ? ReadTga(*file) : std::nullopt) {
         return SphereTexture(std::move(*image), discWidth, discHeight);
     }
@@ -35,9 +35,8 @@ std::optional<SphereTexture> SphereTexture::Load(std::string_view name, int disc
 SphereTexture::SphereTexture(IndexedImage image, int discWidth, int discHeight) : image_(std::move(image)) {
     if (discWidth < 2 || discHeight < 2) return;
     disc_ = {0, 0, discWidth, discHeight};
-    for (int row = 0; row < discHeight; ++row) {
-        for (int column = 0; column < discWidth; ++column) lookup_.push_back(TexelSeenAt(column, row));
-    }
+    lookup_.resize(static_cast<std::size_t>(discWidth) * discHeight);
+    for (int rise = 0; rise < discHeight / 2; ++rise) MapRows(rise);
 }
 
 // The visible hemisphere covers the first half of the texture's width.
@@ -51,16 +50,24 @@ double SphereTexture::Row(double latitude) const {
     return half - half * latitude / QuarterTurn;
 }
 
-std::uint32_t SphereTexture::TexelSeenAt(int column, int row) const {
+// The rows that far above and below the equator. The four quarters of the disc share their angles.
+void SphereTexture::MapRows(int rise) {
     const int radiusX = disc_.w / 2;
     const int radiusY = disc_.h / 2;
-    const double dx = static_cast<double>(column - radiusX) / radiusX;
-    const double dy = static_cast<double>(radiusY - row) / radiusY;
-    const double squaredDistance = dx * dx + dy * dy;
-    if (squaredDistance >= 1) return 0;
-    const int u = static_cast<int>(Column(std::atan(dx / std::sqrt(1 - squaredDistance))));
-    const int v = static_cast<int>(Row(std::asin(dy)));
-    return image_.width * v + u;
+    const double dy = static_cast<double>(rise) / radiusY;
+    const double latitude = std::asin(dy);
+    for (int reach = 0; reach < radiusX; ++reach) {
+        const double dx = static_cast<double>(reach) / radiusX;
+        const double squaredDistance = dx * dx + dy * dy;
+        if (squaredDistance >= 1) break;
+        const double longitude = std::atan(dx / std::sqrt(1 - squaredDistance));
+        for (const int north : {1, -1}) {
+            const int rowStart = image_.width * static_cast<int>(Row(north * latitude));
+            std::uint32_t* middle = &lookup_[(radiusY - north * rise) * disc_.w + radiusX];
+            middle[reach] = rowStart + static_cast<int>(Column(longitude));
+            middle[-reach] = rowStart + static_cast<int>(Column(-longitude));
+        }
+    }
 }
 
 void SphereTexture::SetRotation(double angle) {

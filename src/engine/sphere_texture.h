@@ -43,7 +43,7 @@ public:
 private:
     double Column(double longitude) const;
     double Row(double latitude) const;
-    std::uint32_t TexelSeenAt(int column, int row) const;
+    void MapRows(int rise);
     template <class Paint>
     void ForEachPixel(ScreenBuffer& destination, int x, int y, const Rect& part, Paint paint) const;
 

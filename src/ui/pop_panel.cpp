@@ -37,17 +37,24 @@ void PopPanel::Build(Pop& pop, const Ville& clicked) {
     Clear();
     const SpritePtr portrait = LoadSprite(Format("RACE\\RACE%d.SPR", pop.iIdRace));
     widgets.push_back(screen.AddImage(portrait, PortraitFrame, PortraitPlace));
-    int y = screen.GetHeight(widgets.back()) + TextBelowPortrait;
-    for (const std::string& line : Lines(pop, clicked)) {
-        widgets.push_back(screen.AddText(line, {TextX, y}));
-        y += LineStep;
+    const int top = screen.GetHeight(widgets.back()) + TextBelowPortrait;
+    const std::vector<std::string> lines = Lines(pop, clicked);
+    int y = top;
+    // The lines may lie over a bright planet. All their halos come first, so that none cuts into the line
+    // above.
+    for (const TextStyle style : {NarrowHalo, NoHalo}) {
+        y = top;
+        for (const std::string& line : lines) {
+            widgets.push_back(screen.AddText(line, {TextX, y}, {.style = style}));
+            y += LineStep;
+        }
+        widgets.push_back(screen.AddText(UiText(TxtFaith), {FaithLabelX, y}, {.style = style}));
     }
 
     const Foi* faith = pMemDieu ? &ifnRechFoiDieu(pop.pLFoi, pMemDieu->iIdent) : nullptr;
     const int maximum = ifnTotalFoi15(faith);
     // Adorers score more than the maximum allows for.
     const int score = std::min(ifnScoreFoi(faith), maximum);
-    widgets.push_back(screen.AddText(UiText(TxtFaith), {FaithLabelX, y}));
     widgets.push_back(screen.AddBar({15, y, 100, 10}, score, maximum, FaithColour));
 }
 

@@ -241,14 +241,6 @@ void LayOver(Image& sky, const Image& fine) {
     }
 }
 
-// A people's figures are written over the upper left of the island.
-void ShadePanelCorner(Image& image) {
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x)
-            image.At(x, y) = Lit(image.At(x, y), -0.72 * Ease(x, 330, 130) * Ease(y, 310, 215));
-    }
-}
-
 Picture PaintIsland(const Recipe& frame) {
     const Terrain terrain(frame);
     const Ramp rock(frame.Get("rock"));
@@ -275,7 +267,6 @@ Picture PaintIsland(const Recipe& frame) {
         if (shore >= 0) PaintCliff(island, x, shore + 1, island.At(x, shore), rock, terrain.Seed());
     }
     LayOver(picture.image, island);
-    ShadePanelCorner(picture.image);
     return picture;
 }
 
