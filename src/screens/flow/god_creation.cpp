@@ -46,9 +46,8 @@ constexpr Point LineAt(int top, int line) { return {320, top + 15 * line}; }
 
 constexpr Rgb ProgressColour = {72, 170, 0};
 constexpr TextLook LineLook = CentredText(Font::Small, WhiteGlow);
-// Over stained glass, a text needs a halo or a shadow.
+// Over stained glass, a title needs its halo.
 constexpr TextLook TitleLook = {Font::Medium, Align::Centre, WideHalo};
-constexpr TextLook PortraitLineLook = {Font::Small, Align::Centre, WithShadow, WhiteGlow};
 constexpr int PortraitDimming = 20;
 constexpr int Unlit = 1;
 
@@ -339,9 +338,9 @@ private:
             const Pouvoir* pouvoir = PartieEnCours.pLPouvoirs.Find(power);
             if (!pouvoir) continue;
             if (pouvoir->cDepart == DepartDomaine) {
-                AddText(pouvoir->szNom, FinalDomainAt, {Font::Medium, Align::Centre, WithShadow});
+                AddText(pouvoir->szNom, FinalDomainAt, CentredText(Font::Medium));
             } else {
-                AddText(pouvoir->szNom, LineAt(FinalSummaryY, line++), PortraitLineLook);
+                AddText(pouvoir->szNom, LineAt(FinalSummaryY, line++), LineLook);
             }
         }
     }
