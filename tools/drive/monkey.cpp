@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "base/warnings.h"
 #include "drive/keys.h"
+#include "engine/dirty_rects.h"
 #include "platform/headless/headless.h"
+#include "ui/ecran.h"
 #include "ui/observer.h"
+#include "ui/ui_text.h"
 
 namespace vanteris::drive {
 namespace {
@@ -25,12 +29,21 @@ Rect PickTarget(std::mt19937& random) {
     return widgets[Below(random, std::ssize(widgets))];
 }
 
+// The main menu is the screen that shows the version.
+bool WouldQuit(int x, int y) {
+    if (!CurrentScreen()) return false;
+    const auto texts = CurrentScreen()->ShownTexts();
+    if (std::ranges::count(texts, ProductVersion, &Ecran::ShownText::text) == 0) return false;
+    const auto yes = std::ranges::find(texts, UiText(TxtYes), &Ecran::ShownText::text);
+    return yes != texts.end() && RectContains(yes->place, {x, y, 0, 0});
+}
+
 template <void (*Gesture)(int x, int y)>
 void Point(std::mt19937& random) {
     const Rect target = PickTarget(random);
     const int x = target.x + Below(random, target.w);
     const int y = target.y + Below(random, target.h);
-    Gesture(x, y);
+    if (!WouldQuit(x, y)) Gesture(x, y);
 }
 
 template <int Key>
