@@ -58,6 +58,7 @@ constexpr int GaugeLength = 100;
 constexpr int GaugeThickness = 6;
 constexpr int GaugeCaptionY = 12;
 constexpr TextLook GaugeCaption = {.align = Align::Centre, .colour = 20};
+constexpr TextLook GaugeCaptionOutline = {.font = Font::Popup, .align = Align::Centre};
 constexpr Rgb ReserveColour = {241, 174, 0};
 constexpr Rgb ThresholdColour = {226, 0, 125};
 constexpr int BarGlow = 10;
@@ -141,8 +142,13 @@ struct Painter {
         Glow(filled);
     }
 
+    // The figure lies across the bar, and only an outline keeps it legible there.
     void DrawCaption(std::string_view text) const {
-        DrawFontText(text, at.x + widget.extentRect.w / 2, at.y + GaugeCaptionY, GaugeCaption);
+        const Point pen = {at.x + widget.extentRect.w / 2, at.y + GaugeCaptionY};
+        for (int dy : {-1, 0, 1}) {
+            for (int dx : {-1, 0, 1}) DrawFontText(text, pen.x + dx, pen.y + dy, GaugeCaptionOutline);
+        }
+        DrawFontText(text, pen.x, pen.y, GaugeCaption);
     }
 };
 
