@@ -37,6 +37,13 @@ void ExecuteCulte();
 void ExecuteCredo();
 void ExecuteDemandes();
 
+// The god's own places
+void ExecuteHautLieu();
+void ExecuteDieu();
+void ExecuteLivreMessages();
+void ExecutePantheon();
+void ExecuteNurserie();
+
 // For trying out drawing routines; no screen leads to them.
 void ExecuteTestDegrade();
 void ExecuteTestEffets();

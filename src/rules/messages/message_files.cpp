@@ -198,9 +198,19 @@ void fnPurgeMsg(const Partie& partie) {
 bool ifnExisteMsg() {
     if (!pMemDieu) return false;
     const std::string content = ReadText(GamePath(MessageFileName(pMemDieu->iIdent)));
-    return std::ranges::any_of(Split(content, LineEnd), [](std::string_view line) {
-        return Digits.find(line.front()) != Digits.npos && LeadingInt(line) == MsgNonLu;
+    return std::ranges::count(SoundMessageLines(content), MsgNonLu, StatusOfLine) > 0;
+}
+
+std::vector<std::string_view> SoundMessageLines(std::string_view content) {
+    std::vector<std::string_view> lines = Split(content, LineEnd);
+    std::erase_if(lines, [](std::string_view text) {
+        LineReader line(text);
+        const std::string_view status = *line.Next();
+        if (status.size() != 1 || status[0] < '0' || StatusOfLine(status) > MsgSupprime) return true;
+        line.Next();
+        return line.Next().value_or("").empty();
     });
+    return lines;
 }
 
 void ifnLireVarMsg(std::string_view text) {

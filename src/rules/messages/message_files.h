@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "rules/messages/var_msg.h"
 
@@ -31,6 +32,12 @@ void EcrireVarMsg(int iIdDieu, std::string_view idMsg, Partie& partie, TourMsg t
 void fnPurgeMsg(const Partie& partie);
 // The player's god has an unread message.
 bool ifnExisteMsg();
+
+// The lines of a message file that start as they must: with a status, an eon and an id.
+std::vector<std::string_view> SoundMessageLines(std::string_view content);
+inline StatutMsg StatusOfLine(std::string_view soundLine) {
+    return static_cast<StatutMsg>(soundLine.front() - '0');
+}
 
 // Reads a line into `VarMsg`. What the line does not carry keeps its value.
 void ifnLireVarMsg(std::string_view line);
