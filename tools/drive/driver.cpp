@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <utility>
 
 #include "base/text.h"
@@ -50,7 +51,11 @@ void OnFrame() {
     // A command that keeps the game busy for long, as `resolve` does, is offered frames of its own.
     static bool playing = false;
     if (std::exchange(playing, true)) return;
+    static std::clock_t frameStart = std::clock();
+    SlowestFrame =
+        std::max(SlowestFrame, 1000.0 * static_cast<double>(std::clock() - frameStart) / CLOCKS_PER_SEC);
     PlayCommands();
+    frameStart = std::clock();
     playing = false;
     if (remaining.commands.empty()) std::exit(EXIT_SUCCESS);
 }

@@ -8,6 +8,9 @@
 
 namespace vanteris::drive {
 
+// The most processor time that the game has taken between two frames, in milliseconds.
+inline double SlowestFrame = 0;
+
 // Runs `game` on the headless platform and plays the script between its frames. The game owns the loop, so
 // the verdict ends the process from wherever the game stands.
 [[noreturn]] void Drive(Script script, std::uint32_t seed, const std::function<int()>& game);

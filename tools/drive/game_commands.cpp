@@ -13,6 +13,7 @@
 #include "drive/commands.h"
 #include "drive/values.h"
 #include "platform/headless/headless.h"
+#include "rules/messages/message_files.h"
 #include "rules/messages/texts.h"
 #include "screens/common/running_game.h"
 #include "sim/games.h"
@@ -95,6 +96,44 @@ Step AddPlane(Arguments& arguments) {
         if (!pMemBulle) throw Failure("no bubble is selected");
         pMemNode = ifnCreeNode(PartieEnCours, iSelDieu, *pMemBulle, NodeSpecial, code, 0, 1);
         iSelNode = pMemNode->iIdent;
+    });
+}
+
+Dieu& Player() {
+    if (!pMemDieu) throw Failure("there is no game");
+    return *pMemDieu;
+}
+
+// A new god in the player's pantheon.
+template <TypeDieu Kind>
+Step AddMember(Arguments& arguments) {
+    const int portrait = arguments.Number();
+    return Once([portrait, rank = arguments.Number()] {
+        Dieu& member = ifnCreeDieu(PartieEnCours, -1, 0, Kind);
+        member.iIdPere = Player().iIdent;
+        member.szNom = Format("Vassal %d", member.iIdent);
+        member.cClasseDieu = static_cast<std::int8_t>(portrait);
+        member.cRang = static_cast<std::int8_t>(rank);
+        Player().pLIdDieuxPantheon.Add(member.iIdent);
+    });
+}
+
+// A people of the nursery, without a city.
+Step AddNursling(Arguments& arguments) {
+    return Once([race = arguments.Number()] {
+        Node* nursery = Player().pLNursery.First();
+        if (!nursery || !ifnCreePop(iSelDieu, *nursery, race, PartieEnCours))
+            throw Failure("it cannot be made");
+    });
+}
+
+// About the selected place, and the other god if there is one.
+Step AddMessage(Arguments& arguments) {
+    return Once([id = arguments.Word()] {
+        fnRazVarMsg(PartieEnCours.iCptTour);
+        VarMsg.SetPlace(AdresseSelection());
+        VarMsg.iIdDieuA = iIdDieuCible;
+        EcrireVarMsg(iSelDieu, id, PartieEnCours);
     });
 }
 
@@ -222,6 +261,10 @@ constexpr CommandKind Kinds[] = {
     {"load game", LoadGame},
     {"resolve", Resolve},
     {"add plane", AddPlane},
+    {"add vassal", AddMember<DieuRobot>},
+    {"add servant", AddMember<DieuGrandServiteur>},
+    {"add nursling", AddNursling},
+    {"add message", AddMessage},
     {"save game", SaveGame},
     {"language", Language},
     {"click text", MouseOnText<headless::Click>},

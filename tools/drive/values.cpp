@@ -7,11 +7,13 @@
 #include "base/files.h"
 #include "base/settings.h"
 #include "base/text.h"
+#include "drive/driver.h"
 #include "drive/script.h"
 #include "engine/sound/sound_engine.h"
 #include "platform/headless/headless.h"
 #include "rules/requests.h"
 #include "screens/common/pointed_place.h"
+#include "screens/world/message_pages.h"
 #include "state/action_files.h"
 #include "state/partie.h"
 #include "state/reseau.h"
@@ -139,12 +141,17 @@ const Value Values[] = {
     Field("sleep-threshold", pMemDieu, &Dieu::iSeuilSommeil),
     Field("eliminated", pMemDieu, &Dieu::bElimine),
     Field("turn-code", pMemDieu, &Dieu::iCodeFinTour),
+    Field("credo-news", pMemDieu, &Dieu::cInfoCredoModifiable),
+    Field("credo-open", pMemDieu, &Dieu::bCredoModifiable),
+    Field("visited", pMemDieu, &Dieu::iVisiteLieux),
+    Count("messages", [](int status) { return MessageFile(iSelDieu).CountLines().at(status); }),
     Member("knows", &Dieu::pLIdPouv),
     Member("knows-god", &Dieu::pLIdDieuxConnus),
     Count("powers", [](int) { return Need(pMemDieu).pLIdPouv.Count(); }),
     Count("objects", [](int) { return Need(pMemDieu).pLObj.Count(); }),
     // Setting it gives the god that object, carrying that power.
-    {"object-powers", [](int n) {
+    {"object-powers",
+     [](int n) {
          const Objet* objet = Need(pMemDieu).pLObj.Find(n);
          return objet ? Format("%d", objet->pLPouvObj.Count()) : "none";
      },
@@ -159,6 +166,7 @@ const Value Values[] = {
     Selection("population", iSelPop),
     Selection("city", iSelVille),
     Selection("other-god", iIdDieuCible),
+    Field("pantheon-rank", pMemDieuPantheon, &Dieu::cRang),
     Field("other-flux", pMemDieuCible, &Dieu::iFluxDivin),
     Field("other-eliminated", pMemDieuCible, &Dieu::bElimine),
     Field("other-father", pMemDieuCible, &Dieu::iIdPere),
@@ -195,6 +203,7 @@ const Value Values[] = {
     // The interface
     Global("next-screen", cInterSuivant),
     Count("boxes", [](int) { return static_cast<int>(platform::headless::Machine().boxes.size()); }),
+    Global("slowest-frame", SlowestFrame),
     Global("direct", bInterDirect),
     Global("ankh-choice", iChoixAnkh),
     Global("turns-left", iToursRestants),

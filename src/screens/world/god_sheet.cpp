@@ -41,6 +41,7 @@ constexpr Rect PowersPanel = {10, 240, 310, 220};
 constexpr int PanelDarkness = 10;
 constexpr Point FirstRowAt = {20, 250};
 constexpr int RowStep = 15;
+constexpr TextLook RowLook = {.style = NarrowHalo};
 constexpr ScrollingList::Layout PowerArrows = {.rows = 14, .upAt = {100, 220}, .downAt = {100, 460}};
 
 constexpr Point ObjectAt = {550, 360};
@@ -57,6 +58,12 @@ void DarkenBackground(const Rect& rect, int level) {
     BlitImageDarkened(ImageOf(BackgroundBuffer, rect), BackgroundBuffer, rect.x, rect.y, level);
 }
 
+// The portraits know nothing of this sheet, and an empty bar would not show on a dark one.
+void Outline(const Rect& rect) {
+    constexpr Rgb Brass = {168, 123, 52};
+    DrawRectOutline(BackgroundBuffer, {rect.x - 1, rect.y - 1, rect.w + 1, rect.h + 1}, Brass);
+}
+
 void DrawGauge(Point at, std::int64_t value, int maximum) {
     constexpr int Width = 100;
     constexpr int Height = 10;
@@ -67,6 +74,7 @@ void DrawGauge(Point at, std::int64_t value, int maximum) {
     BlitImageBrightened(ImageOf(BackgroundBuffer, {at.x, at.y, full, Height}), BackgroundBuffer, at.x, at.y,
                         FullBrightness);
     DarkenBackground({at.x + full, at.y, Width - full, Height}, EmptyDarkness);
+    Outline({at.x, at.y, Width, Height});
 }
 
 void FillFlux(Dieu& god) {
@@ -100,6 +108,7 @@ private:
     void ShowFigures(const Dieu& god) {
         SetBackground(Format("DIEUX\\Dieu%d.MVQ", god.cClasseDieu));
         DarkenBackground(PowersPanel, PanelDarkness);
+        Outline(PowersPanel);
         AddText(Format("%s : %d", UiText(TxtRank), god.cRang), RankAt, LabelLook);
         for (const Reserve& reserve : Reserves) {
             AddText(UiText(reserve.label), reserve.labelAt, LabelLook);
@@ -115,7 +124,7 @@ private:
                 powers.emplace_back(power->szNom.view());
         }
         for (int row = 0; row < PowerArrows.rows; ++row)
-            rows.push_back(AddText({}, FirstRowAt + Point{0, RowStep * row}));
+            rows.push_back(AddText({}, FirstRowAt + Point{0, RowStep * row}, RowLook));
         powerList.SetCount(static_cast<int>(powers.size()));
         ShowPowers();
     }
