@@ -1,15 +1,17 @@
-// Ground, as the painters of nodes see it: wrapped round a planet, or spread on an island afloat in the sky.
+// Ground, as the painters of nodes see it: wrapped round a planet, or spread on an island or a plate.
 // assets/art/nodes/nodes.bake explains the settings.
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <sstream>
 #include <vector>
 
 #include "bake/colour.h"
 #include "bake/drawing.h"
 #include "bake/noise.h"
 #include "bake/texture_writer.h"
+#include "base/text.h"
 
 namespace vanteris::bake {
 namespace {
@@ -65,6 +67,15 @@ struct Ground {
     double height = 0;  // 0 on the water
     Rgba colour;
 };
+
+// Adds the "name = value" lines of the file that `ground` names.
+Recipe WithGround(const Recipe& recipe) {
+    std::istringstream file(recipe.Read("grounds/" + recipe.Get("ground").Text() + ".ground").content);
+    Variables settings;
+    for (std::string name, value; std::getline(file, name, '=') && std::getline(file, value);)
+        settings.emplace(Trim(name), std::string(Trim(value)));
+    return recipe.With(settings);
+}
 
 class Terrain {
 public:
@@ -149,17 +160,20 @@ Picture PaintMap(Texel texel) {
     return map;
 }
 
-Picture PaintPlanet(const Recipe& frame) {
+Ground WithIceCaps(const Terrain& terrain, Vector point, double caps) {
+    Ground ground = terrain.At(point);
+    const double cold =
+        std::abs(point.y) + 0.16 * Fractal(point * 5, terrain.Seed() + 9, 5) + 0.04 * ground.height - 0.02;
+    ground.colour = Mix(ground.colour, {226, 238, 250, 255}, Ease(cold, caps, caps + 0.025));
+    return ground;
+}
+
+Picture PaintPlanet(const Recipe& recipe) {
+    const Recipe frame = WithGround(recipe);
     const Terrain terrain(frame);
     const double caps = frame.Get("caps").Number();
-    const Relief relief(MapWidth, MapHeight, [&](int x, int y) {
-        const Vector point = PointOfTexel(x, y);
-        Ground ground = terrain.At(point);
-        const double cold = std::abs(point.y) + 0.16 * Fractal(point * 5, terrain.Seed() + 9, 5) +
-                            0.04 * ground.height - 0.02;
-        ground.colour = Mix(ground.colour, {226, 238, 250, 255}, Ease(cold, caps, caps + 0.025));
-        return ground;
-    });
+    const Relief relief(MapWidth, MapHeight,
+                        [&](int x, int y) { return WithIceCaps(terrain, PointOfTexel(x, y), caps); });
     // The game does not light its globes. The dusk that rounds them is painted in, where turning cannot move
     // it.
     return PaintMap([&](int x, int y) {
@@ -241,7 +255,8 @@ void LayOver(Image& sky, const Image& fine) {
     }
 }
 
-Picture PaintIsland(const Recipe& frame) {
+Picture PaintIsland(const Recipe& recipe) {
+    const Recipe frame = WithGround(recipe);
     const Terrain terrain(frame);
     const Ramp rock(frame.Get("rock"));
     const Rgba haze = ParseColour(frame.Get("accent").Text());
@@ -270,6 +285,79 @@ Picture PaintIsland(const Recipe& frame) {
     return picture;
 }
 
+// Nodes from afar
+
+// A planet of radius `r` in its air, under a sun in the upper left.
+Picture PaintPlanetDisc(const Recipe& recipe) {
+    const Recipe frame = WithGround(recipe);
+    const Terrain terrain(frame);
+    const double caps = frame.Get("caps").Number();
+    const double radius = frame.Get("r").Number();
+    const Rgba air = Mix(Ramp(frame.Get("water")).At(0), {130, 180, 255, 255}, 0.55);
+    const double airDepth = 2.5 + radius / 10;
+    const int half = static_cast<int>(radius + airDepth + 1);
+
+    const auto pointAt = [&](int column, int row) {
+        const double x = ((column + 0.5) / Fineness - half) / radius;
+        const double y = (half - (row + 0.5) / Fineness) / radius;
+        return Vector{x, y, std::sqrt(std::max(1 - x * x - y * y, 0.0))};
+    };
+    const int side = 2 * half * Fineness;
+    const Relief relief(side, side, [&](int x, int y) { return WithIceCaps(terrain, pointAt(x, y), caps); });
+
+    Picture disc{Image(2 * half, 2 * half), half, half};
+    Image fine(side, side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const Vector point = pointAt(x, y);
+            const double sun = -0.55 * point.x + 0.48 * point.y + 0.68 * point.z;
+            const double clouds =
+                Fractal(Warped({2 * point.x, 4.2 * point.y, 2 * point.z}, 5, 1.1), terrain.Seed(), 4);
+            const Rgba ground = Mix(relief.Shaded(x, y, 0.5), Sunlight, 0.6 * Ease(clouds, 0.1, 0.5));
+            const Rgba lit = Lit(ground, 0.22 * Ease(sun, 0.75, 1) - 0.8 * Ease(sun, 0.8, -0.2));
+            fine.At(x, y) = Mix(lit, air, Ease(point.z, 0.55, -0.1) * (0.3 + 0.7 * Ease(sun, -0.4, 0.6)));
+        }
+    }
+    LayOver(disc.image, fine);
+    for (int y = 0; y < 2 * half; ++y) {
+        for (int x = 0; x < 2 * half; ++x) {
+            const double altitude = std::hypot(x + 0.5 - half, y + 0.5 - half) - radius;
+            const double opacity =
+                std::max(Ease(altitude, 0.7, -0.7), 0.5 * std::pow(Ease(altitude, airDepth, -1), 2));
+            disc.image.At(x, y).a = static_cast<std::uint8_t>(255 * opacity);
+        }
+    }
+    return disc;
+}
+
+// The picture `plate` gives, as its part "face", the shape to fill with ground and, as "rim", what lies over
+// it.
+Picture PaintGroundPlate(const Recipe& recipe) {
+    const Recipe frame = WithGround(recipe);
+    const Terrain terrain(frame);
+    const auto part = [&](const char* name) {
+        return Draw(frame.With({{"part", name}}), frame.Get("plate").Text());
+    };
+    const Image face = part("face").image;
+    Picture plate = part("rim");
+    // Rows near the top are far away.
+    const Relief relief(face.width, face.height, [&](int x, int y) {
+        const double distance = 300.0 / (y + 150);
+        return terrain.At({(x - 90) * distance / 330, 0.3, 2.1 * distance});
+    });
+    for (int y = 0; y < face.height; ++y) {
+        for (int x = 0; x < face.width; ++x) {
+            if (face.At(x, y).a < 128) continue;
+            Rgba& pixel = plate.image.At(x, y);
+            pixel = Mix(relief.Shaded(x, y, 1.8), pixel, pixel.a / 255.0);
+            pixel.a = 255;
+        }
+    }
+    return plate;
+}
+
+const Painter planetDisc("planet_disc", PaintPlanetDisc);
+const Painter groundPlate("ground_plate", PaintGroundPlate);
 const Painter planet("planet_map", PaintPlanet);
 const Painter clouds("cloud_map", PaintClouds);
 const Painter island("island", PaintIsland);
