@@ -30,6 +30,10 @@ void ExecuteRestart();
 void ExecuteDefaite();
 
 // Views of the world
+void ExecuteMultivers();
+void ExecuteBulleSphere();
+void ExecuteBullePlan();
+void ExecuteAnneauBulles();
 void ExecuteNode();
 
 // The faithful

@@ -137,6 +137,17 @@ Step AddMessage(Arguments& arguments) {
     });
 }
 
+// On the selected bubble, as if its owner had cast it.
+Step AddBubblePower(Arguments& arguments) {
+    const int power = arguments.Number();
+    const auto rank = static_cast<std::int8_t>(arguments.Number());
+    return Once([=] {
+        if (!pMemBulle) throw Failure("no bubble is selected");
+        fnAjoutePouvPerm(pMemBulle->pLPouvPerm,
+                         {.iIdDieu = pMemBulle->iIdDieu, .iIdPouv = power, .cRang = rank});
+    });
+}
+
 Step SaveGame(Arguments& arguments) {
     return Once([slot = FromUtf8(arguments.Text())] { fnSauvegardePartie(slot, true); });
 }
@@ -169,6 +180,19 @@ Step MouseOnText(Arguments& arguments) {
         const std::optional<Rect> place = FindText(text);
         if (!place && Required) throw Failure("not on the screen");
         if (place) Gesture(place->x + place->w / 2, place->y + place->h / 2);
+    });
+}
+
+const Bulle* BubbleOnMap(int number) { return PartieEnCours.pLBulles.Find(number); }
+const Node* NodeInOrbit(int number) { return pMemBulle ? pMemBulle->pLNodes.Find(number) : nullptr; }
+
+// Where the turning view has last drawn it.
+template <auto Find, void (*Gesture)(int x, int y)>
+Step MouseOnRecord(Arguments& arguments) {
+    return Input([number = arguments.Number()] {
+        const auto* record = Find(number);
+        if (!record) throw Failure("there is none of that number");
+        Gesture(record->iAff_x, record->iAff_y);
     });
 }
 
@@ -265,6 +289,12 @@ constexpr CommandKind Kinds[] = {
     {"add servant", AddMember<DieuGrandServiteur>},
     {"add nursling", AddNursling},
     {"add message", AddMessage},
+    {"add bubble power", AddBubblePower},
+    {"click bubble", MouseOnRecord<BubbleOnMap, headless::Click>},
+    {"dblclick bubble", MouseOnRecord<BubbleOnMap, headless::DoubleClick>},
+    {"move node", MouseOnRecord<NodeInOrbit, headless::MoveMouse>},
+    {"click node", MouseOnRecord<NodeInOrbit, headless::Click>},
+    {"dblclick node", MouseOnRecord<NodeInOrbit, headless::DoubleClick>},
     {"save game", SaveGame},
     {"language", Language},
     {"click text", MouseOnText<headless::Click>},

@@ -6,11 +6,6 @@
 #include "state/site.h"
 
 namespace vanteris {
-namespace {
-
-constexpr Rect PowerListPlace = {362, 60, 220, 100};
-
-}  // namespace
 
 WorldScreen::WorldScreen(int screenNumber) : ankh(*this, screenNumber, this) {}
 

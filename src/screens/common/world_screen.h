@@ -25,6 +25,8 @@ namespace vanteris {
 
 struct Site;
 
+constexpr Rect PowerListPlace = {362, 60, 220, 100};
+
 class WorldScreen : public Ecran, protected AnkhHost {
 protected:
     // The number chooses the Ankh's items.
