@@ -136,6 +136,19 @@ void StoreSecondParty(Name god, const PlaceNames& place) {
     Store(VarMsg.szNomVilleA, place.ville);
 }
 
+// The separator is taken too, but not given.
+std::string_view TakeUpTo(std::string_view& text, char separator) {
+    const std::string_view taken = text.substr(0, text.find(separator));
+    text.remove_prefix(std::min(taken.size() + 1, text.size()));
+    return taken;
+}
+
+bool IsSound(std::string_view line) {
+    const std::string_view status = TakeUpTo(line, ',');
+    TakeUpTo(line, ',');
+    return status.size() == 1 && status[0] >= '0' && status[0] <= '0' + MsgSupprime && !TakeUpTo(line, ',').empty();
+}
+
 // Empty for a missing file.
 std::string ReadText(const std::string& path) {
     const std::optional<Bytes> bytes = FileExists(path) ? FileReadAll(path) : std::nullopt;
@@ -202,14 +215,14 @@ bool ifnExisteMsg() {
 }
 
 std::vector<std::string_view> SoundMessageLines(std::string_view content) {
-    std::vector<std::string_view> lines = Split(content, LineEnd);
-    std::erase_if(lines, [](std::string_view text) {
-        LineReader line(text);
-        const std::string_view status = *line.Next();
-        if (status.size() != 1 || status[0] < '0' || StatusOfLine(status) > MsgSupprime) return true;
-        line.Next();
-        return line.Next().value_or("").empty();
-    });
+    // A late game's book runs to megabytes, and looking for one character is far quicker than for either of two.
+    std::vector<std::string_view> lines;
+    while (!content.empty()) {
+        for (std::string_view run = TakeUpTo(content, '
+'); !run.empty();) {
+            if (const std::string_view line = TakeUpTo(run, ''); IsSound(line)) lines.push_back(line);
+        }
+    }
     return lines;
 }
 
