@@ -150,14 +150,12 @@ bool IsSound(std::string_view line) {
 }
 
 // Empty for a missing file.
-std::string ReadText(const std::string& path) {
-    const std::optional<Bytes> bytes = FileExists(path) ? FileReadAll(path) : std::nullopt;
-    return bytes ? std::string(AsText(*bytes)) : std::string();
-}
+Bytes ReadIfThere(const std::string& path) { return FileExists(path) ? FileReadAll(path).value_or(Bytes()) : Bytes(); }
 
 // Most turns drop nothing, and then the file is not written at all.
 void Purge(const std::string& path, int turn) {
-    const std::string content = ReadText(path);
+    const Bytes file = ReadIfThere(path);
+    const std::string_view content = AsText(file);
     std::string kept;
     kept.reserve(content.size());
     for (std::string_view line : Split(content, LineEnd)) {
@@ -210,17 +208,16 @@ void fnPurgeMsg(const Partie& partie) {
 
 bool ifnExisteMsg() {
     if (!pMemDieu) return false;
-    const std::string content = ReadText(GamePath(MessageFileName(pMemDieu->iIdent)));
-    return std::ranges::count(SoundMessageLines(content), MsgNonLu, StatusOfLine) > 0;
+    const Bytes file = ReadIfThere(GamePath(MessageFileName(pMemDieu->iIdent)));
+    return std::ranges::count(SoundMessageLines(AsText(file)), MsgNonLu, StatusOfLine) > 0;
 }
 
 std::vector<std::string_view> SoundMessageLines(std::string_view content) {
     // A late game's book runs to megabytes, and looking for one character is far quicker than for either of two.
     std::vector<std::string_view> lines;
     while (!content.empty()) {
-        for (std::string_view run = TakeUpTo(content, '
-'); !run.empty();) {
-            if (const std::string_view line = TakeUpTo(run, ''); IsSound(line)) lines.push_back(line);
+        for (std::string_view run = TakeUpTo(content, '\n'); !run.empty();) {
+            if (const std::string_view line = TakeUpTo(run, '\r'); IsSound(line)) lines.push_back(line);
         }
     }
     return lines;

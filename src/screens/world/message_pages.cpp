@@ -36,9 +36,10 @@ std::size_t LineLength(std::string_view text) {
 
 MessageFile::MessageFile(int iIdDieu) : name(MessageFileName(iIdDieu)) {
     if (FileGetDataLen(name) == 0) return;
-    if (const std::optional<Bytes> bytes = FileReadData(name)) content = AsText(*bytes);
-    for (const std::string_view line : SoundMessageLines(content))
-        lines.push_back({static_cast<std::size_t>(line.data() - content.data()), line.size()});
+    content = FileReadDataQuietly(name).value_or(Bytes());
+    const std::string_view text = AsText(content);
+    for (const std::string_view line : SoundMessageLines(text))
+        lines.push_back({static_cast<std::size_t>(line.data() - text.data()), line.size()});
 }
 
 std::vector<int> MessageFile::WithStatus(StatutMsg status) const {
@@ -56,14 +57,14 @@ std::array<int, MsgSupprime + 1> MessageFile::CountLines() const {
 }
 
 std::string_view MessageFile::Line(int message) const {
-    return std::string_view(content).substr(lines[message].offset, lines[message].length);
+    return AsText(content).substr(lines[message].offset, lines[message].length);
 }
 
 StatutMsg MessageFile::Status(int message) const { return StatusOfLine(Line(message)); }
 
 void MessageFile::WriteStatus(int message, StatutMsg status) {
     const std::size_t offset = lines[message].offset;
-    content[offset] = static_cast<char>('0' + status);
+    content[offset] = static_cast<std::uint8_t>('0' + status);
     std::optional<File> file = FileOpen(GamePath(name), FileMode::ReadWrite);
     if (file && FileMoveIn(*file, static_cast<std::int64_t>(offset)))
         FileWrite(*file, AsBytes(Line(message).substr(0, 1)));

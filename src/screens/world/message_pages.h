@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/bytes.h"
 #include "rules/messages/var_msg.h"
 
 namespace vanteris {
@@ -31,7 +32,7 @@ private:
     };
 
     std::string name;
-    std::string content;
+    Bytes content;
     std::vector<Extent> lines;
 };
 

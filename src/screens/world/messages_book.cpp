@@ -179,7 +179,7 @@ private:
 
     // Offers to read what is still unread first.
     bool MayLeave() {
-        if (!ifnExisteMsg()) return true;
+        if (file.CountLines()[MsgNonLu] == 0) return true;
         const std::optional<Answer> answer = AskChoice(*this, "ER000301");
         if (answer == Answer::First) OpenAtNewest(MsgNonLu);
         return answer == Answer::Second;
