@@ -18,6 +18,7 @@
 #include "state/partie.h"
 #include "state/reseau.h"
 #include "state/selection.h"
+#include "state/tumul.h"
 #include "ui/city_scene.h"
 #include "ui/orders.h"
 #include "ui/power_use.h"
@@ -126,6 +127,7 @@ const Value Values[] = {
     Count("gods", [](int) { return PartieEnCours.pLDieux.Count(); }),
     Count("bubbles", [](int) { return PartieEnCours.pLBulles.Count(); }),
     Count("journaled", CountJournaled),
+    Located<int>("chaos-flux", []() -> int& { return ifnDieuTumul(PartieEnCours).iFluxDivin; }),
     {"world", DigestWorld},
 
     // The player's god
