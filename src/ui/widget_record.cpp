@@ -63,6 +63,8 @@ constexpr Rgb ReserveColour = {241, 174, 0};
 constexpr Rgb ThresholdColour = {226, 0, 125};
 constexpr int BarGlow = 10;
 
+std::string CaptionOf(const DoubleGaugeData& gauge) { return Format("%d/%d", gauge.value, gauge.second); }
+
 // The pixels of `length` that a value fills.
 int Filled(int value, int maximum, int length) {
     if (maximum <= 0) return 0;
@@ -131,7 +133,7 @@ struct Painter {
         DrawSpriteFrame(BarSprite, BackBuffer, at.x, at.y, 0);
         fill(gauge.value, ReserveColour);
         fill(gauge.second, ThresholdColour);
-        DrawCaption(Format("%d/%d", gauge.value, gauge.second));
+        DrawCaption(CaptionOf(gauge));
     }
 
     void DrawBar(const GaugeData& gauge) const {
@@ -162,6 +164,11 @@ void Widget::Measure() {
     drawnRect = Intersection(extentRect, window);
     // A button without a hover picture is invisible, but still reacts.
     hitRect = Intersection(normal, fixedClip || IsEmpty(extentRect) ? window : drawnRect);
+    if (const auto* gauge = std::get_if<DoubleGaugeData>(&data)) {
+        // The figures of a mighty god are wider than the gauge.
+        const int spill = std::max(TextWidth(CaptionOf(*gauge), Font::Small) - normal.w + 8, 0) / 2;
+        drawnRect = Intersection({normal.x - spill, normal.y, normal.w + 2 * spill, normal.h}, window);
+    }
     if (std::holds_alternative<GroupData>(data) || std::holds_alternative<AreaData>(data)) drawnRect = {};
 }
 

@@ -2,6 +2,7 @@
 // it.
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
 #include <utility>
 

@@ -73,7 +73,7 @@ private:
         } else {
             orbs.Show({OrbUp, OrbRight, OrbDown, OrbLeft});
         }
-        AddText(pMemBulle->szNom, BubbleNamePlace, {Font::Large, Align::Right, WideHalo});
+        AddText(pMemBulle->szNom, BelowAnyHint(BubbleNamePlace), {Font::Large, Align::Right, WideHalo});
         ShowGauge();
         nodeName = AddText({}, {}, {Font::Small, Align::Centre, NarrowHalo, WhiteGlow});
         SetInteractive(nodeName, false);

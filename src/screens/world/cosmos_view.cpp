@@ -4,12 +4,14 @@
 
 #include "engine/dirty_rects.h"
 #include "engine/primitives.h"
+#include "ui/orders.h"
 
 namespace vanteris {
 namespace {
 
 constexpr Rgb SelectionColour = {255, 0, 0};
 constexpr int CornerStroke = 10;
+constexpr int TitleUnderHintY = 44;
 constexpr int DepthOfCentre = 1000;
 
 }  // namespace
@@ -37,6 +39,8 @@ void CosmosView::BeforeUpdate() {
     AddFullScreenDirty();
 }
 
+Point BelowAnyHint(Point title) { return {title.x, PowerInUse() || GetPendingOrder() ? TitleUnderHintY : title.y}; }
+
 Point3 Project(Point3 point, double azimuth, double tilt) {
     const Point3 turned = RotatePointAboutX(RotatePointAboutY(point, azimuth), tilt);
     return {turned.x + ScreenWidth / 2, turned.y + ScreenHeight / 2, turned.z + DepthOfCentre};
@@ -57,7 +61,7 @@ void CornerFrame::Paint(const Rect& rect) const {
     for (const bool right : {false, true}) {
         for (const bool bottom : {false, true}) {
             const Point corner = {right ? last.x : first.x, bottom ? last.y : first.y};
-            // Both strokes of the last corner stop short of it, unless one is longer.
+            // The strokes stop short of a right or a bottom edge: one more pixel closes that corner.
             const int length = CornerStroke + (right && bottom);
             DrawHLine(BackgroundBuffer, corner.x - right * CornerStroke, corner.y, length, SelectionColour);
             DrawVLine(BackgroundBuffer, corner.x, corner.y - bottom * CornerStroke, CornerStroke,

@@ -46,6 +46,9 @@ private:
     bool eventUnclaimed = false;
 };
 
+// A title makes way for the hint of a power or an order.
+Point BelowAnyHint(Point title);
+
 // Turns the point as the view is turned, and gives its place on the screen and its depth.
 Point3 Project(Point3 point, double azimuth, double tilt);
 

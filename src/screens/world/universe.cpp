@@ -118,7 +118,7 @@ private:
         } else {
             ankh.UpdateAnkh();
         }
-        name = AddText({}, NamePlace, {.font = Font::Medium, .style = WideHalo});
+        name = AddText({}, BelowAnyHint(NamePlace), {.font = Font::Medium, .style = WideHalo});
         ShowGauge();
     }
 
