@@ -30,7 +30,11 @@ GameFolder::GameFolder() : root_(std::filesystem::temp_directory_path() / "vante
     CreateFolder(szRacineMedia);
 }
 
-void GameFolder::UseShippedData() const { szRacineMedia = platform::ExecutableFolder() + "/../data"; }
+// The data lie beside the benchmarks, and above the tests.
+void GameFolder::UseShippedData() const {
+    const std::string beside = platform::ExecutableFolder() + "/data";
+    szRacineMedia = std::filesystem::exists(beside) ? beside : platform::ExecutableFolder() + "/../data";
+}
 
 GameFolder::~GameFolder() {
     std::error_code ignored;
