@@ -8,9 +8,12 @@
 #include "ui/ui_text.h"
 #include "base/pump.h"
 #include "net/bridge.h"
+#include "net/duel.h"
 #include "net/messages.h"
 #include "net/session.h"
 #include "state/action_files.h"
+#include "state/partie.h"
+#include "state/selection.h"
 
 namespace vanteris {
 
@@ -21,6 +24,7 @@ void InstallHooks() {
     ServiceNetworkHook = ServiceNetwork;
     HandleNetworkMessageHook = ifnTraiteMsgReseau;
     SendOrdersHook = ifnEnvoiOrdres;
+    CombatGivenUpHook = [] { EndCombat(PartieEnCours, iIdDieuCible, ResultatCombat::Continue); };
     UiTextHook = [](int number) -> std::string_view { return UiText(number); };
     LiveWidgetsHook = [] { return CurrentScreen() ? CurrentScreen()->LiveWidgets() : std::vector<Rect>(); };
 }

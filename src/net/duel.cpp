@@ -179,7 +179,7 @@ void CloseDuel(Partie& partie) {
     Dieu* fought = partie.pLDieux.Find(duel.iIdAdversaire);
     if (fought && duel.standIn) DismissStandIn(*fought, *duel.standIn);
     duel = {};
-    bCombatDivin = bRetourChoixPouvoir = false;
+    bCombatDivin = bRetourChoixPouvoir = bModeObjet = false;
 }
 
 void ifnRecoitCombatDivin(Partie& partie, std::string_view player, std::string_view path) {

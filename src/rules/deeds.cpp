@@ -28,7 +28,7 @@ void Enchant(Dieu& dieu, Objet* objet, const Pouvoir* pouvoir) {
     AddTo(dieu.iFluxDivin, -price);
     AddTo(dieu.iFluxDepense, price);
     ifnAjoutePouvObj(objet->pLPouvObj,
-                     {.iIdent = pouvoir->iIdent, .iIdPouv = pouvoir->iIdent, .cRang = dieu.cRang});
+                     {.iIdent = pouvoir->iIdent, .iIdPouv = pouvoir->iIdent, .cRang = dieu.cRang, .iNiveau = dieu.cRang});
 }
 
 void Submit(Dieu& dieu, Dieu* master) {

@@ -48,6 +48,13 @@ void ExecuteLivreMessages();
 void ExecutePantheon();
 void ExecuteNurserie();
 
+// Powers
+void ExecuteChoixPouvoir();
+void ExecuteAchatPouvoirs();
+void ExecutePouvoirsObjet();
+void ExecuteConversion();
+void ExecuteCombat();
+
 // For trying out drawing routines; no screen leads to them.
 void ExecuteTestDegrade();
 void ExecuteTestEffets();

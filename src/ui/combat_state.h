@@ -24,4 +24,7 @@ inline int nActionsAvantChoix = 0;
 // The encounter has already shown the opponent appear.
 inline bool bSansIntroCombat = false;
 
+// Hook: the dispatcher is about to drop a combat that has no result.
+inline void (*CombatGivenUpHook)() = nullptr;
+
 }  // namespace vanteris

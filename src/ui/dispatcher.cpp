@@ -14,6 +14,7 @@
 #include "state/partie.h"
 #include "state/screen_history.h"
 #include "state/selection.h"
+#include "ui/combat_state.h"
 #include "ui/fonts.h"
 #include "ui/observer.h"
 #include "ui/power_use.h"
@@ -53,6 +54,14 @@ void StartUp(Screens screens) {
     if (cDebug == TraceStreamedSound) PlayMusic(NextMusicTrack());
 }
 
+// A combat lasts only while the player stays on its screen or the power picker: falling asleep ends it.
+void GiveUpCombat() {
+    if (!bCombatDivin) return;
+    if (CombatGivenUpHook) CombatGivenUpHook();
+    bCombatDivin = bRetourChoixPouvoir = bModeObjet = false;
+    cPhasePouvoir = PhaseRepos;
+}
+
 void RunScreen(Screens screens) {
     if (cInter != InterAucun && !FindScreen(screens, cInter)) {
         bInterDirect = true;
@@ -64,6 +73,7 @@ void RunScreen(Screens screens) {
         FileShowError("Game screen number invalid");
         return;
     }
+    if (cInter != InterCombat && cInter != InterChoixPouvoir) GiveUpCombat();
     if (ScreenEnteredHook) ScreenEnteredHook(cInter);
     entry->execute();
 }
@@ -82,6 +92,7 @@ int NextScreen() {
 }
 
 void ShutDown() {
+    GiveUpCombat();
     fnLiberePartie(PartieEnCours);
     UnloadSpriteSets();
     FreeUiSprites();

@@ -20,6 +20,7 @@
 #include "state/selection.h"
 #include "state/tumul.h"
 #include "ui/city_scene.h"
+#include "ui/combat_state.h"
 #include "ui/orders.h"
 #include "ui/power_use.h"
 #include "ui/screen_state.h"
@@ -178,6 +179,8 @@ const Value Values[] = {
     Field("bubble-chaos", pMemBulle, &Bulle::iTumul),
     Field("bubble-share", pMemBulle, &Bulle::iNrjImpos),
     Field("bubble-azimuth", pMemBulle, &Bulle::dAzim),
+    Field("other-rank", pMemDieuCible, &Dieu::cRang),
+    Field("node-mana", pMemNode, &Node::iMana),
     Field("node-name", pMemNode, &Node::szNom),
     Field("node-azimuth", pMemNode, &Node::dAzim),
     Field("node-owner", pMemNode, &Node::iIdDieu),
@@ -226,6 +229,9 @@ const Value Values[] = {
     Global("new-people", bNouvellePop),
     Global("spot-azimuth", dAzimFondation),
     Global("spot-tilt", dTangFondation),
+    Global("in-combat", bCombatDivin),
+    Global("combat-reserve", iFluxCombat),
+    Global("object-mode", bModeObjet),
     Global("network", bPartieReseau),
 
     // Options
