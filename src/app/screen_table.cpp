@@ -14,6 +14,7 @@ std::vector<ScreenEntry> ScreenTable() {
         {InterMultivers, ExecuteMultivers},
         {InterBulleSphere, ExecuteBulleSphere},
         {InterNode, ExecuteNode},
+        {InterVille, ExecuteVille},
         {InterHautLieu, ExecuteHautLieu},
         {InterAnneauBulles, ExecuteAnneauBulles},
         {InterDieu, ExecuteDieu},

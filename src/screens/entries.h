@@ -35,6 +35,7 @@ void ExecuteBulleSphere();
 void ExecuteBullePlan();
 void ExecuteAnneauBulles();
 void ExecuteNode();
+void ExecuteVille();
 
 // The faithful
 void ExecuteCulte();

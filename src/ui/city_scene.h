@@ -8,6 +8,7 @@
 
 #include "base/sphere_geometry.h"
 #include "engine/blend.h"
+#include "engine/city_layout.h"
 
 namespace vanteris {
 
@@ -40,6 +41,12 @@ constexpr int MaxHabitants = 1000;
 // Indexed by `ObjetVille::sHabitant`.
 inline std::array<Habitant, MaxHabitants> aHabitants;
 inline int nHabitants = 0;
+
+// Null for an object that is no inhabitant.
+inline Habitant* InhabitantOf(const ObjetVille& object) {
+    const bool is = object.sIdSprite == InhabitantSpriteId && object.sHabitant >= 0 && object.sHabitant < MaxHabitants;
+    return is ? &aHabitants[object.sHabitant] : nullptr;
+}
 
 // In the city view, an index into `CityObjects`; on the place of worship, the element hit. -1 for none.
 inline int iSelHabitant = -1;

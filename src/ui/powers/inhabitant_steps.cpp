@@ -13,11 +13,6 @@ constexpr int InhabitantStrength = 10;
 // Those that a destruction strikes, before scrolling.
 std::vector<Point> aCiblesDestruct;
 
-Habitant* InhabitantOf(const ObjetVille& object) {
-    const bool is = object.sIdSprite == InhabitantSpriteId && object.sHabitant >= 0 && object.sHabitant < MaxHabitants;
-    return is ? &aHabitants[object.sHabitant] : nullptr;
-}
-
 // Outside the city view, the inhabitant's number need not be that of an object.
 ObjetVille* TargetObject(const Use& use) {
     const int index = use.action.iIdEngendreCible;

@@ -10,6 +10,7 @@
 #include "bake/colour.h"
 #include "bake/drawing.h"
 #include "bake/noise.h"
+#include "bake/shading.h"
 #include "bake/texture_writer.h"
 #include "base/text.h"
 
@@ -21,22 +22,10 @@ constexpr Rgba Black = {0, 0, 0, 255};
 constexpr Rgba Sunlight = {255, 246, 220, 255};
 constexpr Rgba Shadow = {8, 8, 36, 255};
 
-struct Vector {
-    double x = 0, y = 0, z = 0;
-
-    Vector operator+(Vector other) const { return {x + other.x, y + other.y, z + other.z}; }
-    Vector operator*(double factor) const { return {x * factor, y * factor, z * factor}; }
-};
-
 double Fractal(Vector at, int seed, int octaves) { return FractalNoise(at.x, at.y, at.z, seed, octaves); }
 
 Vector Warped(Vector at, int seed, double amount) {
     return at + Vector{Fractal(at, seed + 1, 3), Fractal(at, seed + 2, 3), Fractal(at, seed + 3, 3)} * amount;
-}
-
-double Ease(double x, double from, double to) {
-    const double t = std::clamp((x - from) / (to - from), 0.0, 1.0);
-    return t * t * (3 - 2 * t);
 }
 
 // Below 0 toward the shadow, above it toward the sun.
@@ -44,24 +33,6 @@ Rgba Lit(Rgba colour, double light) {
     return light < 0 ? Mix(colour, Shadow, std::min(-light, 0.8))
                      : Mix(colour, Sunlight, std::min(light, 1.0) * 0.55);
 }
-
-// Colours spread evenly from 0 to 1.
-class Ramp {
-public:
-    explicit Ramp(const Value& list) {
-        for (const Value& item : list.List()) colours.push_back(ParseColour(item.Text()));
-        if (colours.size() < 2) throw BakeError("a ramp needs two colours");
-    }
-
-    Rgba At(double position) const {
-        const double scaled = std::clamp(position, 0.0, 0.9999) * static_cast<double>(colours.size() - 1);
-        const auto index = static_cast<std::size_t>(scaled);
-        return Mix(colours[index], colours[index + 1], scaled - std::floor(scaled));
-    }
-
-private:
-    std::vector<Rgba> colours;
-};
 
 struct Ground {
     double height = 0;  // 0 on the water
