@@ -210,6 +210,18 @@ const Value Values[] = {
     Count("article", [](int key) { return Need(pMemDieu).pLCredo.Find(key) != nullptr; }),
     Field("credo-lock", pMemDieu, &Dieu::cCptCredo),
     Global("action-node", ActionCourante.iIdNodeCible),
+    Field("terrain", pMemNode, &Node::iTypeNode),
+    Field("civilisation", pMemPop, &Pop::iCivilisation),
+    Field("cult", pMemPop, &Pop::cCulte),
+    Field("city-size", pMemVille, &Ville::cTaille),
+    Field("city-style", pMemVille, &Ville::iStyle),
+    Field("city-inhabitants", pMemVille, &Ville::iPopu),
+
+    // The city view
+    Global("scroll-x", iDecalVilleX),
+    Global("scroll-y", iDecalVilleY),
+    Global("walkers", nHabitants),
+    Global("selected-walker", iSelHabitant),
 
     // The interface
     Global("next-screen", cInterSuivant),
