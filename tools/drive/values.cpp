@@ -210,7 +210,6 @@ const Value Values[] = {
     Count("article", [](int key) { return Need(pMemDieu).pLCredo.Find(key) != nullptr; }),
     Field("credo-lock", pMemDieu, &Dieu::cCptCredo),
     Global("action-node", ActionCourante.iIdNodeCible),
-    Field("terrain", pMemNode, &Node::iTypeNode),
     Field("civilisation", pMemPop, &Pop::iCivilisation),
     Field("cult", pMemPop, &Pop::cCulte),
     Field("city-size", pMemVille, &Ville::cTaille),

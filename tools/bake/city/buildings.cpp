@@ -55,7 +55,7 @@ public:
 
     void Raise(const Wing& wing) {
         const bool tower = wing.storeys > 2;
-        const double radius = std::min((wing.halfX + wing.halfY) * .54, 34.0);
+        const double radius = std::min((wing.halfX + wing.halfY) * .61, 34.0);
         const Plan plan = style.sides == 4 ? Plan{4, wing.halfX, wing.halfY} : Plan{style.sides, radius};
         const Roof roof = tower ? style.roofs.back() : style.roofs[variant % std::max<int>(style.roofs.size() - 1, 1)];
         const Vector floor = Found({wing.x, wing.y, 0}, plan);

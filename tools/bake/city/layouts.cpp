@@ -22,6 +22,11 @@ constexpr Spot SceneMost = {1379, 920};
 constexpr Spot Centre = ToGround(-25, 62);
 constexpr int GridReach = 17;
 
+// Below this size the main square is one large yard, which also takes a larger share of the inhabitants.
+constexpr int TownSize = 4;
+constexpr int BlockYard = 2;
+constexpr int GreenYard = 6;
+
 enum class Use { Wild, Field, Homes, Garden, Square, Chapel, MainSquare, Precinct };
 
 // Block (0, 0) has its least corner at `Centre`.
@@ -141,7 +146,7 @@ private:
     }
 
     // 0 for a track, 1 for a street, 2 for an avenue. The better ones spread outward with civilisation.
-    int Grade(double centrality) const { return std::clamp(static_cast<int>((civilisation + 5 * centrality - 2) / 4), 0, 2); }
+    int Grade(double centrality) const { return std::clamp(static_cast<int>((civilisation + 4 * centrality - 3) / 4), 0, 2); }
 
     // Between a block and the one before it.
     void LayStreet(Block block, bool alongY) {
@@ -179,7 +184,7 @@ private:
         const Spot at = MiddleOf(block);
         PutAny(Clearings, Luck(block, 3), at);
         if (IsOpen(block) && Grade(lot.centrality) > 0) Put(Squares, 0, at);
-        if (IsOpen(block) && size > 0) PutYard(at, lot.use == Use::MainSquare && size < 3 ? 0 : 2);
+        if (lot.use == Use::Square || (lot.use == Use::MainSquare && size >= TownSize)) PutYard(at, BlockYard);
         switch (lot.use) {
             case Use::Field: return PutAny(Fields, Luck(block, 4), at);
             case Use::Homes: return BuildHomes(block, lot.centrality);
@@ -215,10 +220,10 @@ private:
     }
 
     void BuildCentre() {
-        if (size == 0) PutYard({}, 6);
+        if (size < TownSize) PutYard({}, GreenYard);
         Raise(Fountains, civilisation >= 4, {});
         for (int stall = 0; stall < std::min(1 + size + civilisation / 3, 6); ++stall) {
-            Raise(Stalls, (2 * stall + 1) % Stalls.variants, {-132, -105.0 + 42 * stall});
+            Raise(Stalls, (stall + variant) % Stalls.variants, {-132, -105.0 + 42 * stall});
         }
         if (TempleRank() == 0) return;
         const Spot middle = {0, 1.75 * BlockSide};

@@ -9,9 +9,9 @@ constexpr int Samples = 3;  // to a pixel, each way
 constexpr double Nothing = -1e9;
 
 const Vector ToViewer = Vector{1, -1.076, .652}.Unit();
-const Vector ToSun = Vector{-.34, -.58, .74}.Unit();
+const Vector ToSun = Vector{-.26, -.68, .69}.Unit();
 constexpr Vector Sunlight = {.80, .72, .56};
-constexpr Vector Skylight = {.55, .58, .70};
+constexpr Vector Skylight = {.60, .61, .70};
 constexpr Rgba ShadowColour = {10, 10, 36, 255};
 
 // Three ways to flatten a point onto the screen; z says which of two points hides the other.
@@ -165,15 +165,16 @@ Rendering Render(const Model& model) {
     return {Filled(canvas, Samples, body), Filled(canvas, 2, shadow)};
 }
 
-Picture Rendering::BodyOnShadow() const {
-    const auto reach = [&](auto extent) { return 1.0 * std::max(extent(body), extent(shadow)); };
+Picture Over(const Picture& top, const Picture& bottom) {
+    const auto reach = [&](auto extent) { return 1.0 * std::max(extent(top), extent(bottom)); };
     const Spot least = {-reach([](const Picture& p) { return p.hotX; }), -reach([](const Picture& p) { return p.hotY; })};
     const Spot most = {reach([](const Picture& p) { return p.image.width - p.hotX; }),
                        reach([](const Picture& p) { return p.image.height - p.hotY; })};
     return Filled(Canvas(least, most), 1, [&](Spot at) {
-        const Rgba over = SampleOf(body, at);
-        const double cover = over.a + SampleOf(shadow, at).a * (1 - over.a / 255.0);
-        return cover > 0 ? Faded(Mix(ShadowColour, over, over.a / cover), cover / 255) : Rgba{};
+        const Rgba over = SampleOf(top, at);
+        const Rgba under = SampleOf(bottom, at);
+        const double cover = over.a + under.a * (1 - over.a / 255.0);
+        return cover > 0 ? Faded(Mix(under, over, over.a / cover), cover / 255) : Rgba{};
     });
 }
 

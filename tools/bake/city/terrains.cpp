@@ -128,17 +128,18 @@ Picture Yard(int kind) {
     return {Image(left + static_cast<int>(ToScreen(0, depth).x) + Side, top + Below), left, top};
 }
 
-void Plant(Sheet& sheet, const Piece& piece, const Recipe& recipe, std::string_view setting) {
-    const std::vector<Value> growths = recipe.Get(setting).List();
-    sheet.Paint(piece, [&](int variant) {
-        Model model(piece.firstId + variant);
-        if (recipe.Has("islet")) {
-            const Material islet(recipe.Get("islet"));
-            model.Solid({}, {Round, 23, 19}, 4, Dome, islet);
-        }
-        Grow(model, {}, growths[variant % growths.size()]);
-        return Render(model).BodyOnShadow();
+Picture Islet(const Ramp& soil, int variant) {
+    return PaintFlat({50, 50}, [&](double x, double y) {
+        return Faded(SoilAt(soil, x, y), Ease(std::hypot(x, y) + 22 * Rough(x, y, 24, variant), 40, 20));
     });
+}
+
+Picture Plant(const Value& growths, int variant) {
+    const std::vector<Value> kinds = growths.List();
+    Model model(variant);
+    Grow(model, {}, kinds[variant % kinds.size()]);
+    const auto [body, shadow] = Render(model);
+    return Over(body, shadow);
 }
 
 Bytes BakeTerrain(const Recipe& recipe) {
@@ -153,9 +154,12 @@ Bytes BakeTerrain(const Recipe& recipe) {
     sheet.Paint(Ponds, [&](int variant) { return Pond(soil, water, variant); });
     sheet.Paint(Tracks, [&](int variant) { return Track(soil, variant == 1); });
     sheet.Paint(Yards, Yard);
-    Plant(sheet, Groves, recipe, "groves");
-    Plant(sheet, Scatter, recipe, "scatter");
-    Plant(sheet, Landmarks, recipe, "landmarks");
+    sheet.Paint(Groves, [&](int variant) {
+        const Picture plant = Plant(recipe.Get("groves"), variant);
+        return recipe.Get("islets").Flag() ? Over(plant, Islet(soil, variant)) : plant;
+    });
+    sheet.Paint(Scatter, [&](int variant) { return Plant(recipe.Get("scatter"), variant); });
+    sheet.Paint(Landmarks, [&](int variant) { return Plant(recipe.Get("landmarks"), variant); });
     return sheet.Write(TerrainSet, SpriteFormat::Colour);
 }
 
