@@ -3,6 +3,7 @@
 #include "base/settings.h"
 #include "engine/city_layout.h"
 #include "platform/headless/headless.h"
+#include "platform/paths.h"
 #include "screens/world/city_picture.h"
 #include "state/partie.h"
 #include "support/game_folder.h"
