@@ -38,6 +38,7 @@ Step Mouse(Arguments& arguments) {
 Step Key(Arguments& arguments) {
     const std::optional<int> key = KeyNamed(arguments.Text());
     if (!key) throw Failure("unknown key");
+    if (*key == platform::KeySpace) return Input([] { headless::Type(" "); });
     return Input([=] { platform::PostKey(*key); });
 }
 

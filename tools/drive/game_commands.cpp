@@ -127,6 +127,27 @@ Step AddNursling(Arguments& arguments) {
     });
 }
 
+Step SelectLargestCity(Arguments&) {
+    return Once([] {
+        const Ville* largest = nullptr;
+        for (const Bulle& bulle : PartieEnCours.pLBulles) {
+            for (const Node& node : bulle.pLNodes) {
+                for (const Pop& pop : node.pLPop) {
+                    for (const Ville& ville : pop.pLVilles) {
+                        if (ville.iIdDieu == iSelDieu && (!largest || ville.iPopu > largest->iPopu))
+                            largest = &ville;
+                    }
+                }
+            }
+        }
+        if (!largest) throw Failure("the god has no city");
+        iSelBulle = largest->iIdBulle;
+        iSelNode = largest->iIdNode;
+        iSelPop = largest->iIdPop;
+        WriteValue("city", std::to_string(largest->iIdent));
+    });
+}
+
 // About the selected place, and the other god if there is one.
 Step AddMessage(Arguments& arguments) {
     return Once([id = arguments.Word()] {
@@ -288,6 +309,7 @@ constexpr CommandKind Kinds[] = {
     {"add vassal", AddMember<DieuRobot>},
     {"add servant", AddMember<DieuGrandServiteur>},
     {"add nursling", AddNursling},
+    {"select largest city", SelectLargestCity},
     {"add message", AddMessage},
     {"add bubble power", AddBubblePower},
     {"click bubble", MouseOnRecord<BubbleOnMap, headless::Click>},
