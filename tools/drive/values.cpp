@@ -163,7 +163,8 @@ const Value Values[] = {
      [](int n, std::string_view power) {
          ifnAjoutePouvObj(ifnAjouteObj(Need(pMemDieu).pLObj, n).pLPouvObj, {.iIdPouv = LeadingInt(power)});
      }},
-    Field("chosen-object", pMemObjet, &Objet::iIdent),
+    {"chosen-object", [](int) { return Format("%d", Need(pMemObjet).iIdent); },
+     [](int, std::string_view number) { pMemObjet = Need(pMemDieu).pLObj.Find(LeadingInt(number)); }},
 
     // The selection, and what it holds
     Selection("bubble", iSelBulle),
@@ -179,6 +180,7 @@ const Value Values[] = {
     Field("bubble-chaos", pMemBulle, &Bulle::iTumul),
     Field("bubble-share", pMemBulle, &Bulle::iNrjImpos),
     Field("bubble-azimuth", pMemBulle, &Bulle::dAzim),
+    Count("pantheon", [](int) { return Need(pMemDieu).pLIdDieuxPantheon.Count(); }),
     Field("other-rank", pMemDieuCible, &Dieu::cRang),
     Field("node-mana", pMemNode, &Node::iMana),
     Field("node-name", pMemNode, &Node::szNom),

@@ -1,5 +1,5 @@
-// Picks a power to use on the screen that the player came from, or as a move of a combat. Saving the game under
-// a name is a power too, and is carried out here.
+// Picks a power to use on the screen that the player came from, or as a move of a combat. Saving the game
+// under a name is a power too, and is carried out here.
 
 #include <algorithm>
 #include <array>
@@ -34,7 +34,8 @@ constexpr Point SaveTitleAt = {320, 50};
 constexpr Point SaveNameAt = {320, 220};
 
 constexpr int RowGlow = 24;
-constexpr TextButtonLook RowLook = {.styles = {NarrowHalo, NarrowHalo, WideHalo},
+// The rows are too close for a halo, which would take the clicks meant for a neighbour.
+constexpr TextButtonLook RowLook = {.styles = {},
                                     .colours = {RowGlow, GoldTint | RowGlow, GoldTint | RowGlow}};
 constexpr int SaveNameSize = 32;
 

@@ -38,7 +38,7 @@ constexpr int LogLines = 10;
 constexpr Point LogAt = {625, 315};
 constexpr int LogStep = 15;
 
-constexpr TextButtonLook TabLook = {.font = Font::Small, .align = Align::Left};
+constexpr TextButtonLook TabLook = {.font = Font::Small, .align = Align::Left, .styles = {}};
 constexpr ButtonStates OtherTabColours = {HalfGlow, WhiteGlow, WhiteGlow};
 constexpr TextButtonLook RowLook = {
     .font = Font::MediumDark, .styles = {}, .colours = {HalfGlow, MaxLevel, MaxLevel}};
@@ -148,7 +148,9 @@ public:
     EcranAchatPouvoirs() : Catalogue(InterAchatPouvoirs) {}
 
 private:
-    RecordList<Pouvoir> OnOffer(int category) const override { return ifnListePouvAchetablesCategorie(category); }
+    RecordList<Pouvoir> OnOffer(int category) const override {
+        return ifnListePouvAchetablesCategorie(category);
+    }
     int PriceOf(const Pouvoir& power) const override { return power.iCoutAchat; }
     void OnEscape() override { LeaveBack(); }
 
@@ -178,7 +180,8 @@ private:
     void Mount() override {
         const SpritePtr picture = LoadSprite(Format("DIEUX\\Obj%d.SPR", pMemObjet->iIdent));
         DrawSpriteFrame(picture, BackgroundBuffer, ObjectAt.x, ObjectAt.y, 0);
-        for (int line = 0; line < LogLines; ++line) log[line] = AddText("", LogAt + Point{0, LogStep * line}, LogLook);
+        for (int line = 0; line < LogLines; ++line)
+            log[line] = AddText("", LogAt + Point{0, LogStep * line}, LogLook);
         Catalogue::Mount();
     }
 
