@@ -100,6 +100,13 @@ TEST_F(ShippedTables, LetAnyGodReachEveryPowerWithTheMeansOfItsRank) {
     }
 }
 
+TEST_F(ShippedTables, ChargeNothingForWhatDoesNothing) {
+    for (const int idle : {PouvDeplaceNode, PouvRetirePouvPerm, PouvPassif64})
+        EXPECT_FALSE(partie.pLPouvoirs.Find(idle)) << idle;
+    // It acts by being known; a use only costs.
+    EXPECT_TRUE(Power(PouvRevelation).pLIdEcr1.empty());
+}
+
 TEST_F(ShippedTables, LeaveRobotsOnlyUsesThatDoThemGood) {
     const auto robotsUse = [](const Pouvoir& pouvoir) {
         return std::ranges::any_of(pouvoir.pLIdCibles,
