@@ -28,7 +28,7 @@
 namespace vanteris {
 namespace {
 
-constexpr Point OfferPanelAt = {70, 176};
+constexpr Point OfferPanelAt = {70, 168};
 constexpr Point OfferAt = {320, 200};
 constexpr int OfferWidth = 440;
 constexpr int OfferLineStep = 24;

@@ -42,7 +42,7 @@ constexpr TextButtonLook TabLook = {.font = Font::Small, .align = Align::Left, .
 constexpr ButtonStates OtherTabColours = {HalfGlow, WhiteGlow, WhiteGlow};
 constexpr TextButtonLook RowLook = {
     .font = Font::MediumDark, .styles = {}, .colours = {HalfGlow, MaxLevel, MaxLevel}};
-constexpr TextLook LogLook = {Font::Small, Align::Right, WideHalo, HalfGlow};
+constexpr TextLook LogLook = {Font::Small, Align::Right, NarrowHalo, HalfGlow};
 
 class Catalogue : public Ecran {
 public:
