@@ -6,6 +6,7 @@
 #include "engine/blitters.h"
 #include "engine/dirty_rects.h"
 #include "engine/primitives.h"
+#include "screens/common/divine_pictures.h"
 #include "screens/common/look.h"
 #include "screens/common/narration.h"
 #include "screens/common/reserve_gauge.h"
@@ -29,8 +30,8 @@ SpritePtr LoadCommandSprite() { return LoadSprite("INTER\\engcreat.spr"); }
 WidgetId AddCommand(Ecran& screen, const SpritePtr& sprite, Command command, std::string_view help) {
     constexpr int Count = CommandX.size();
     const int frame = static_cast<int>(command);
-    return screen.AddImageButton(sprite, {frame, frame + Count, frame + 2 * Count}, {CommandX[frame], CommandY},
-                                 {.help = help});
+    return screen.AddImageButton(sprite, {frame, frame + Count, frame + 2 * Count},
+                                 {CommandX[frame], CommandY}, {.help = help});
 }
 
 bool Carousel::Mount() { return SetBackground("INTER\\creafond.mvq") && commands && windowFrame; }
@@ -89,7 +90,7 @@ void Carousel::ShowPicture(std::string_view file) {
 
 void Carousel::ShowObject(int number) {
     FillRect(BackgroundBuffer, Cushion, CushionColour);
-    DrawSpriteFrame(LoadSprite(Format("DIEUX\\Obj%d.SPR", number)), BackgroundBuffer, ObjectAt.x, ObjectAt.y, 0);
+    DrawSpriteFrame(LoadObjectPicture(number), BackgroundBuffer, ObjectAt.x, ObjectAt.y, 0);
     FrameWindow();
 }
 

@@ -7,6 +7,7 @@
 #include "rules/combat.h"
 #include "rules/messages/texts.h"
 #include "screens/common/combat_moves.h"
+#include "screens/common/divine_pictures.h"
 #include "screens/common/reserve_gauge.h"
 #include "state/partie.h"
 #include "state/power_availability.h"
@@ -63,8 +64,9 @@ bool CanUsePower(const Action& move) {
 }
 
 bool CanUseSomePower() {
-    return std::ranges::any_of(ifnListePouvCible(pMemDieu, InterCombat, false, nullptr, pMemNode, PartieEnCours),
-                               [](const Pouvoir& power) { return CanUsePower(PowerMove(power.iIdent)); });
+    return std::ranges::any_of(
+        ifnListePouvCible(pMemDieu, InterCombat, false, nullptr, pMemNode, PartieEnCours),
+        [](const Pouvoir& power) { return CanUsePower(PowerMove(power.iIdent)); });
 }
 
 // Empty for a move that is not worth telling.
@@ -112,7 +114,8 @@ CombatConsole::CombatConsole(Ecran& owner) : screen(owner), noteTime(NoteTime), 
     const SpritePtr arrows = LoadSprite("INTER\\mfleche.spr");
     previousObject = screen.AddImage(arrows, 0, PreviousObjectAt);
     nextObject = screen.AddImage(arrows, 1, NextObjectAt);
-    for (const WidgetId arrow : {previousObject, nextObject}) screen.SetVisible(arrow, pMemDieu->pLObj.Count() > 1);
+    for (const WidgetId arrow : {previousObject, nextObject})
+        screen.SetVisible(arrow, pMemDieu->pLObj.Count() > 1);
 }
 
 CombatConsole::Choice CombatConsole::BeginStep() {
@@ -216,7 +219,7 @@ void CombatConsole::ShowObject(int steps) {
     const auto count = std::ssize(objects);
     const auto shown = std::ranges::find(objects, static_cast<Objet*>(pMemObjet)) - objects.begin();
     pMemObjet = objects[(shown + steps + count) % count];
-    object = screen.AddImage(LoadSprite(Format("DIEUX\\Obj%d.SPR", pMemObjet->iIdent)), 0, ObjectAt);
+    object = screen.AddImage(LoadObjectPicture(pMemObjet->iIdent), 0, ObjectAt);
 }
 
 CombatConsole::Choice CombatConsole::UseObject() {

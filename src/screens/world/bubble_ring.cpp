@@ -7,6 +7,7 @@
 #include "engine/blitters.h"
 #include "engine/sound/sound.h"
 #include "rules/powers/effects.h"
+#include "screens/common/divine_pictures.h"
 #include "screens/common/info_panel.h"
 #include "screens/common/levels.h"
 #include "screens/common/orb_control.h"
@@ -78,7 +79,7 @@ public:
             position.lightning.frame = Rand() % (Lightning::Frames - 1);
         }
         if (!pMemDieu || !SetBackground("INTER\\sphfd.mvq")) return LeaveBack();
-        portrait = LoadSprite(Format("DIEUX\\PDIEU%d.SPR", pMemDieu->cClasseDieu));
+        portrait = LoadGodPortrait(pMemDieu->cClasseDieu);
         LayoutBubbles();
         ankh.UpdateAnkh();
         ShowGauge();

@@ -1,5 +1,5 @@
-// Pours flux into essence, or essence into a node's mana, and back. It only proposes the two amounts: the power
-// in use, which waits on the previous screen, applies them.
+// Pours flux into essence, or essence into a node's mana, and back. It only proposes the two amounts: the
+// power in use, which waits on the previous screen, applies them.
 
 #include <algorithm>
 
@@ -7,6 +7,7 @@
 #include "engine/blitters.h"
 #include "engine/dirty_rects.h"
 #include "engine/sound/sound.h"
+#include "screens/common/divine_pictures.h"
 #include "screens/entries.h"
 #include "state/dieu.h"
 #include "state/power_ids.h"
@@ -59,7 +60,9 @@ struct Vessel {
     bool HasRoom() const { return value < most; }
     bool CanGive() const { return value > least; }
     int HeightOf(std::int64_t amount) const {
-        return full > 0 ? static_cast<int>(std::clamp<std::int64_t>(amount * ColumnHeight / full, 0, ColumnHeight)) : 0;
+        return full > 0
+                   ? static_cast<int>(std::clamp<std::int64_t>(amount * ColumnHeight / full, 0, ColumnHeight))
+                   : 0;
     }
 };
 
@@ -101,7 +104,7 @@ private:
     void Mount() {
         PlayScreenMusic("MUS\\CONVERT.WAV");
         SetBackground("INTER\\fdjaug.MVQ");
-        const SpritePtr portrait = LoadSprite(Format("DIEUX\\PDIEU%d.SPR", pMemDieu->cClasseDieu));
+        const SpritePtr portrait = LoadGodPortrait(pMemDieu->cClasseDieu);
         DrawSpriteFrame(portrait, BackgroundBuffer, PortraitAt.x, PortraitAt.y, PortraitFrame);
         Label(left, LeftColumn);
         Label(right, RightColumn);

@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "engine/primitives.h"
+#include "screens/common/divine_pictures.h"
 #include "screens/common/look.h"
 #include "screens/common/reserve_gauge.h"
 #include "screens/common/scrolling_list.h"
@@ -136,8 +137,7 @@ private:
     }
 
     void ShowObject() {
-        if (!objects.empty())
-            SetImage(object, LoadSprite(Format("DIEUX\\Obj%d.SPR", objects[objectList.Top()])), 0);
+        if (!objects.empty()) SetImage(object, LoadObjectPicture(objects[objectList.Top()]), 0);
     }
 
     void OnCloseRequest() override { Leave(); }

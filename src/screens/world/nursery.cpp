@@ -7,6 +7,7 @@
 #include "engine/blitters.h"
 #include "engine/dirty_rects.h"
 #include "engine/sound/sound.h"
+#include "screens/common/divine_pictures.h"
 #include "screens/common/select_place.h"
 #include "screens/common/world_screen.h"
 #include "screens/entries.h"
@@ -60,7 +61,7 @@ public:
         pMemNode = nursery;
         iSelRace = -1;
         AddPeoples();
-        AddImage(LoadSprite(Format("DIEUX\\PDIEU%d.SPR", pMemDieu->cClasseDieu)), GodFrame, GodAt);
+        AddImage(LoadGodPortrait(pMemDieu->cClasseDieu), GodFrame, GodAt);
         ankh.UpdateAnkh();
         AddReserveGauge(*this);
         Loop();

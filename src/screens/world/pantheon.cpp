@@ -5,6 +5,7 @@
 
 #include "base/random.h"
 #include "base/text.h"
+#include "screens/common/divine_pictures.h"
 #include "screens/entries.h"
 #include "state/partie.h"
 #include "state/selection.h"
@@ -63,7 +64,7 @@ public:
     void Run() override {
         if (!pMemDieu) return Leave(InterMenuPrincipal);
         SetBackground("INTER\\pan_vide.mvq");
-        portrait = AddImage(LoadSprite(Format("DIEUX\\PDIEU%d.SPR", pMemDieu->cClasseDieu)), 0, PortraitAt);
+        portrait = AddImage(LoadGodPortrait(pMemDieu->cClasseDieu), 0, PortraitAt);
         AddStatues(Members(*pMemDieu, false, Statues.size()));
         for (std::size_t slot = 0; slot < fires.size(); ++slot)
             fires[slot].image = AddScenery({}, 0, Statues[slot].base);

@@ -7,6 +7,7 @@
 #include "rules/creation.h"
 #include "rules/deeds.h"
 #include "rules/powers/object_powers.h"
+#include "screens/common/divine_pictures.h"
 #include "screens/common/look.h"
 #include "screens/common/reserve_gauge.h"
 #include "screens/common/scrolling_list.h"
@@ -178,7 +179,7 @@ private:
     int PriceOf(const Pouvoir& power) const override { return ObjectPrice(power, *pMemDieu); }
 
     void Mount() override {
-        const SpritePtr picture = LoadSprite(Format("DIEUX\\Obj%d.SPR", pMemObjet->iIdent));
+        const SpritePtr picture = LoadObjectPicture(pMemObjet->iIdent);
         DrawSpriteFrame(picture, BackgroundBuffer, ObjectAt.x, ObjectAt.y, 0);
         for (int line = 0; line < LogLines; ++line)
             log[line] = AddText("", LogAt + Point{0, LogStep * line}, LogLook);
