@@ -222,7 +222,6 @@ const Value Values[] = {
     Global("scroll-x", iDecalVilleX),
     Global("scroll-y", iDecalVilleY),
     Global("walkers", nHabitants),
-    Global("selected-walker", iSelHabitant),
 
     // The interface
     Global("next-screen", cInterSuivant),

@@ -36,7 +36,9 @@ bool IsBuilding(const ObjetVille& object) {
     return object.sCouche == StandingLayer && (object.sIdSprite < 100 || IsRequestBuilding(object));
 }
 
-Point PlaceOf(const ObjetVille& object) { return {object.sEcranX + iDecalVilleX, object.sEcranY + iDecalVilleY}; }
+Point PlaceOf(const ObjetVille& object) {
+    return {object.sEcranX + iDecalVilleX, object.sEcranY + iDecalVilleY};
+}
 
 Rect Grown(const Rect& rect, int left, int top, int right, int bottom) {
     return {rect.x - left, rect.y - top, rect.w + left + right, rect.h + top + bottom};
@@ -62,7 +64,9 @@ void CullCityObjects() {
 
 }  // namespace
 
-bool IsRequestBuilding(const ObjetVille& object) { return object.sIdSprite >= 401 && object.sIdSprite <= 499; }
+bool IsRequestBuilding(const ObjetVille& object) {
+    return object.sIdSprite >= 401 && object.sIdSprite <= 499;
+}
 
 CityPicture::CityPicture(const Node& node, Pop& pop, Ville& ville)
     : inhabitantSprite(LoadSprite(Format("INTER\\E%d.SPR", InhabitantSpriteSet(pop)))) {
@@ -146,8 +150,10 @@ void CityPicture::DrawScene() {
         if (area.w <= 0 || area.h <= 0) continue;
         ClipRect = {area.x, area.x + area.w, area.y, area.y + area.h};
         for (int index : CityDrawList) {
-            InhabitantOf(CityObjects[index]) ? DrawInhabitant(index) : DrawScenery(index);
+            const ObjetVille& object = CityObjects[index];
+            InhabitantOf(object) ? DrawInhabitant(object) : DrawScenery(object, index == highlighted);
         }
+        OutlineSelection();
         AddDirtyRect(area);
     }
     stale.clear();
@@ -162,8 +168,7 @@ Rect CityPicture::RectOf(const ObjetVille& object) const {
     return frame ? PlaceFrame(*frame, x, y) : Rect{};
 }
 
-void CityPicture::DrawInhabitant(int index) const {
-    const ObjetVille& object = CityObjects[index];
+void CityPicture::DrawInhabitant(const ObjetVille& object) const {
     const auto [x, y] = PlaceOf(object);
     DrawSpriteFrame(inhabitantSprite, BackgroundBuffer, x, y, object.sImage);
     if (bCouleursFoi) {
@@ -171,17 +176,22 @@ void CityPicture::DrawInhabitant(int index) const {
         DrawSpriteBrightened(inhabitantSprite, BackgroundBuffer, x, y, object.sImage,
                              {red / 16, green / 16, blue / 16});
     }
-    if (index == iSelHabitant) DrawRectOutline(BackgroundBuffer, RectOf(object), SelectionColour);
 }
 
-void CityPicture::DrawScenery(int index) const {
-    const ObjetVille& object = CityObjects[index];
+// Over everything: a click picks the rearmost of a crowd, whom the others would hide.
+void CityPicture::OutlineSelection() const {
+    if (iSelHabitant < 0 || iSelHabitant >= std::ssize(CityObjects)) return;
+    const ObjetVille& object = CityObjects[iSelHabitant];
+    if (InhabitantOf(object)) DrawRectOutline(BackgroundBuffer, RectOf(object), SelectionColour);
+}
+
+void CityPicture::DrawScenery(const ObjetVille& object, bool lit) {
     const SpriteMapping* mapping = MappingOf(object);
     if (!mapping || IsMarker(object)) return;
     const SpritePtr& sprite = SpriteFiles[mapping->file].sprite;
     const auto [x, y] = PlaceOf(object);
     DrawSpriteFrame(sprite, BackgroundBuffer, x, y, mapping->frame);
-    if (index != highlighted) return;
+    if (!lit) return;
     DrawSpriteBrightened(sprite, BackgroundBuffer, x, y, mapping->frame,
                          IsRequestBuilding(object) ? RequestBuildingGlow : BuildingGlow);
 }

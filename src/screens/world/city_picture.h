@@ -20,7 +20,8 @@ bool IsRequestBuilding(const ObjetVille& object);
 
 class CityPicture {
 public:
-    // Builds the scene anew, with the faith of its inhabitants in `iSelDieu`. A people without a cult gets one.
+    // Builds the scene anew, with the faith of its inhabitants in `iSelDieu`. A people without a cult gets
+    // one.
     CityPicture(const Node& node, Pop& pop, Ville& ville);
     ~CityPicture();
     CityPicture(const CityPicture&) = delete;
@@ -57,8 +58,9 @@ private:
 
     // On the screen; empty for an object without a frame.
     Rect RectOf(const ObjetVille& object) const;
-    void DrawInhabitant(int index) const;
-    void DrawScenery(int index) const;
+    void DrawInhabitant(const ObjetVille& object) const;
+    void OutlineSelection() const;
+    static void DrawScenery(const ObjetVille& object, bool lit);
 
     SpritePtr inhabitantSprite;
     int highlighted = -1;

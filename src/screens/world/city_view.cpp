@@ -35,7 +35,8 @@ public:
         Select(*pop);
         LoadScene();
         ankh.UpdateAnkh();
-        orbs.Show({OrbCentre, OrbUp, OrbUpRight, OrbRight, OrbDownRight, OrbDown, OrbDownLeft, OrbLeft, OrbUpLeft});
+        orbs.Show(
+            {OrbCentre, OrbUp, OrbUpRight, OrbRight, OrbDownRight, OrbDown, OrbDownLeft, OrbLeft, OrbUpLeft});
         ShowGauge();
         ResetInput();
         if (!PowerInUse()) city->StepInhabitants();
@@ -152,11 +153,13 @@ private:
             const auto held = [&](Orb orb) { return orbs.Held(orb); };
             return KeyPressed(key) || (edgeDue && atEdge) || (orbDue && std::ranges::any_of(toward, held));
         };
-        // The large ring reaches the left edge.
-        if (asked(KeyLeft, mouseX <= EdgeWidth, {OrbUpLeft, OrbLeft, OrbDownLeft}) && SmallRing()) city->ScrollLeft();
-        if (asked(KeyRight, mouseX >= ScreenWidth - EdgeWidth, {OrbUpRight, OrbRight, OrbDownRight})) city->ScrollRight();
+        if (asked(KeyLeft, mouseX <= EdgeWidth, {OrbUpLeft, OrbLeft, OrbDownLeft}) && SmallRing())
+            city->ScrollLeft();
+        if (asked(KeyRight, mouseX >= ScreenWidth - EdgeWidth, {OrbUpRight, OrbRight, OrbDownRight}))
+            city->ScrollRight();
         if (asked(KeyUp, mouseY <= EdgeWidth, {OrbUpLeft, OrbUp, OrbUpRight})) city->ScrollUp();
-        if (asked(KeyDown, mouseY >= ScreenHeight - EdgeWidth, {OrbDownLeft, OrbDown, OrbDownRight})) city->ScrollDown();
+        if (asked(KeyDown, mouseY >= ScreenHeight - EdgeWidth, {OrbDownLeft, OrbDown, OrbDownRight}))
+            city->ScrollDown();
     }
 
     void BeforeUpdate() override { city->DrawScene(); }

@@ -38,13 +38,16 @@ Spot OnScreen(Spot at) { return ToScreen(at.x + Centre.x, at.y + Centre.y); }
 
 bool InScene(Spot at, double margin) {
     const auto [x, y] = OnScreen(at);
-    return x > SceneLeast.x + margin && x < SceneMost.x - margin && y > SceneLeast.y + margin && y < SceneMost.y - margin;
+    return x > SceneLeast.x + margin && x < SceneMost.x - margin && y > SceneLeast.y + margin &&
+           y < SceneMost.y - margin;
 }
 
 class Town {
 public:
     explicit Town(const Recipe& recipe)
-        : variant(recipe.Get("variant").Int()), civilisation(recipe.Get("civilisation").Int()), size(recipe.Get("size").Int()) {
+        : variant(recipe.Get("variant").Int()),
+          civilisation(recipe.Get("civilisation").Int()),
+          size(recipe.Get("size").Int()) {
         Zone();
         LayGround();
         LayStreets();
@@ -61,7 +64,9 @@ private:
         double centrality = 1;  // 0 at the edge of the town
     };
 
-    double Luck(Block block, int what) const { return Chance(block.first * 1000 + block.second, what, variant); }
+    double Luck(Block block, int what) const {
+        return Chance(block.first * 1000 + block.second, what, variant);
+    }
     Use UseOf(Block block) const { return lots.contains(block) ? lots.at(block).use : Use::Wild; }
     bool InTown(Block block) const { return UseOf(block) > Use::Field; }
     bool IsOpen(Block block) const { return UseOf(block) == Use::Square || UseOf(block) == Use::MainSquare; }
@@ -71,12 +76,16 @@ private:
         objects.push_back({piece.firstId + index, static_cast<int>(std::lround(2 * (at.x + Centre.x))),
                            static_cast<int>(std::lround(2 * (at.y + Centre.y))), piece.layer});
     }
-    void PutAny(const Piece& piece, double luck, Spot at) { Put(piece, static_cast<int>(luck * piece.variants), at); }
+    void PutAny(const Piece& piece, double luck, Spot at) {
+        Put(piece, static_cast<int>(luck * piece.variants), at);
+    }
     void Raise(const Piece& piece, int index, Spot at) {
         Put(piece, index, at);
         Put(piece.Shadows(), index, at);
     }
-    void RaiseAny(const Piece& piece, double luck, Spot at) { Raise(piece, static_cast<int>(luck * piece.variants), at); }
+    void RaiseAny(const Piece& piece, double luck, Spot at) {
+        Raise(piece, static_cast<int>(luck * piece.variants), at);
+    }
 
     // Nearest first, by a measure that the variant bends.
     std::vector<Block> BlocksInOrder() const {
@@ -85,8 +94,10 @@ private:
             for (int j = -GridReach; j < GridReach; ++j) {
                 const Spot at = MiddleOf({i, j});
                 const Spot seen = ToScreen(at.x, at.y);
-                const double bend = 1 + .4 * Noise(at.x / 500, at.y / 500, .5, variant) + .15 * Luck({i, j}, 0);
-                if (InScene(at, 90) && !lots.contains({i, j})) byDistance.emplace(std::hypot(seen.x, 1.9 * seen.y) * bend, Block{i, j});
+                const double bend =
+                    1 + .4 * Noise(at.x / 500, at.y / 500, .5, variant) + .15 * Luck({i, j}, 0);
+                if (InScene(at, 90) && !lots.contains({i, j}))
+                    byDistance.emplace(std::hypot(seen.x, 1.9 * seen.y) * bend, Block{i, j});
             }
         }
         std::vector<Block> blocks;
@@ -104,7 +115,7 @@ private:
         if (TempleRank() == 0) lots[{-1, 1}] = {Use::Chapel};
 
         const std::vector<Block> order = BlocksInOrder();
-        const int built = 6 + civilisation / 2 + size * (11 + civilisation / 2);
+        const int built = 10 + civilisation / 2 + size * (11 + civilisation / 2);
         const int farmed = built + 6 + built / 3;
         for (int rank = 0; rank < farmed; ++rank) {
             const Block block = order[rank];
@@ -129,9 +140,11 @@ private:
         const Spot near = ToGround(2 * x, 2 * y);
         for (int trial = 0; trial < 169; ++trial) {
             ObjetVille tile = {.sX = static_cast<std::int16_t>(static_cast<int>(near.x) + trial % 13 - 6),
-                               .sY = static_cast<std::int16_t>(static_cast<int>(near.y) + trial / 13 - 6), .sImage = -1};
+                               .sY = static_cast<std::int16_t>(static_cast<int>(near.y) + trial / 13 - 6),
+                               .sImage = -1};
             ProjectCityObject(tile);
-            if (tile.sEcranX == x && tile.sEcranY == y) return objects.push_back({GroundTiles.firstId + index, tile.sX, tile.sY, GroundTiles.layer});
+            if (tile.sEcranX == x && tile.sEcranY == y)
+                return objects.push_back({GroundTiles.firstId + index, tile.sX, tile.sY, GroundTiles.layer});
         }
         throw BakeError("no place projects to a tile's corner");
     }
@@ -139,18 +152,23 @@ private:
     void LayGround() {
         for (int row = 0; SceneLeast.y + row * TileHeight < SceneMost.y; ++row) {
             for (int column = 0; SceneLeast.x + column * TileWidth < SceneMost.x; ++column) {
-                PutTile((row + variant / TilePeriod) % TilePeriod * TilePeriod + (column + variant) % TilePeriod,
-                        static_cast<int>(SceneLeast.x) + column * TileWidth, static_cast<int>(SceneLeast.y) + row * TileHeight);
+                PutTile(
+                    (row + variant / TilePeriod) % TilePeriod * TilePeriod + (column + variant) % TilePeriod,
+                    static_cast<int>(SceneLeast.x) + column * TileWidth,
+                    static_cast<int>(SceneLeast.y) + row * TileHeight);
             }
         }
     }
 
     // 0 for a track, 1 for a street, 2 for an avenue. The better ones spread outward with civilisation.
-    int Grade(double centrality) const { return std::clamp(static_cast<int>((civilisation + 4 * centrality - 3) / 4), 0, 2); }
+    int Grade(double centrality) const {
+        return std::clamp(static_cast<int>((civilisation + 4 * centrality - 3) / 4), 0, 2);
+    }
 
     // Between a block and the one before it.
     void LayStreet(Block block, bool alongY) {
-        const Block other = alongY ? Block{block.first - 1, block.second} : Block{block.first, block.second - 1};
+        const Block other =
+            alongY ? Block{block.first - 1, block.second} : Block{block.first, block.second - 1};
         const Spot at = MiddleOf(block) + (alongY ? Spot{-BlockSide / 2, 0} : Spot{0, -BlockSide / 2});
         if (UseOf(block) == UseOf(other) && UseOf(block) >= Use::MainSquare) return;
         if (!InTown(block) && !InTown(other)) {
@@ -163,7 +181,9 @@ private:
     }
 
     // Two roads run from edge to edge, past the main square.
-    static bool OnHighway(Spot at, double within) { return std::abs(at.x - BlockSide) < within || std::abs(at.y + BlockSide) < within; }
+    static bool OnHighway(Spot at, double within) {
+        return std::abs(at.x - BlockSide) < within || std::abs(at.y + BlockSide) < within;
+    }
 
     void LayStreets() {
         for (int i = -GridReach; i < GridReach; ++i) {
@@ -184,14 +204,16 @@ private:
         const Spot at = MiddleOf(block);
         PutAny(Clearings, Luck(block, 3), at);
         if (IsOpen(block) && Grade(lot.centrality) > 0) Put(Squares, 0, at);
-        if (lot.use == Use::Square || (lot.use == Use::MainSquare && size >= TownSize)) PutYard(at, BlockYard);
+        if (lot.use == Use::Square || (lot.use == Use::MainSquare && size >= TownSize))
+            PutYard(at, BlockYard);
         switch (lot.use) {
             case Use::Field: return PutAny(Fields, Luck(block, 4), at);
             case Use::Homes: return BuildHomes(block, lot.centrality);
             case Use::Chapel: return Raise(Temples, 0, at);
             case Use::Square: return RaiseAny(Stalls, Luck(block, 4), at + Spot{-52, 52});
             case Use::Garden:
-                for (int i = 0; i < 4; ++i) PutAny(i % 3 ? Scatter : Groves, Luck(block, 5 + i), at + Quarter(i));
+                for (int i = 0; i < 4; ++i)
+                    PutAny(i % 3 ? Scatter : Groves, Luck(block, 5 + i), at + Quarter(i));
                 return;
             default: return;
         }
@@ -229,14 +251,16 @@ private:
         const Spot middle = {0, 1.75 * BlockSide};
         Raise(Temples, TempleRank(), middle);
         for (int row = 0; row < 5; ++row) {
-            for (const double x : {-118, 118}) PutAny(row < 2 ? Scatter : Groves, Luck({row, 0}, 7), {x, 185.0 + 56 * row});
+            for (const double x : {-118, 118})
+                PutAny(row < 2 ? Scatter : Groves, Luck({row, 0}, 7), {x, 185.0 + 56 * row});
         }
     }
 
     bool IsFree(Spot at, double radius) const {
         for (const double dx : {-radius, radius}) {
             for (const double dy : {-radius, radius}) {
-                const Block block = {static_cast<int>(std::floor((at.x + dx) / BlockSide)), static_cast<int>(std::floor((at.y + dy) / BlockSide))};
+                const Block block = {static_cast<int>(std::floor((at.x + dx) / BlockSide)),
+                                     static_cast<int>(std::floor((at.y + dy) / BlockSide))};
                 if (UseOf(block) != Use::Wild) return false;
             }
         }
@@ -252,10 +276,13 @@ private:
                 for (int j = -Reach; j < Reach; ++j) {
                     const auto luck = [&](int what) { return Luck({i, j}, 100 + what); };
                     const Spot at = {(i + .8 * luck(0)) * Spacing, (j + .8 * luck(1)) * Spacing};
-                    if (large != (luck(2) < .014) || taken.contains({i, j}) || !InScene(at, -90) || !IsFree(at, large ? 74 : 24)) continue;
+                    if (large != (luck(2) < .014) || taken.contains({i, j}) || !InScene(at, -90) ||
+                        !IsFree(at, large ? 74 : 24))
+                        continue;
                     if (large) {
                         PutAny(luck(3) < .35 ? Ponds : Landmarks, luck(4), at);
-                        for (int near = 0; near < 25; ++near) taken.emplace(i + near % 5 - 2, j + near / 5 - 2);
+                        for (int near = 0; near < 25; ++near)
+                            taken.emplace(i + near % 5 - 2, j + near / 5 - 2);
                     } else if (luck(3) < .85 * Ease(Noise(at.x / 330, at.y / 330, .5, variant + 20), 0, .3)) {
                         PutAny(Groves, luck(4), at);
                     } else if (luck(5) < .24) {
