@@ -4,6 +4,7 @@
 #include "rules/messages/texts.h"
 #include "screens/common/pointed_place.h"
 #include "screens/common/reserve_gauge.h"
+#include "screens/common/select_place.h"
 #include "screens/entries.h"
 #include "screens/world/congregation.h"
 #include "screens/world/petitioner.h"
@@ -163,17 +164,7 @@ private:
     }
 
     // Powers aim at the selection.
-    void SelectPetitioner() const {
-        const Adresse address = Address();
-        iSelBulle = address.iIdBulle;
-        iSelNode = address.iIdNode;
-        iSelPop = address.iIdPop;
-        iSelVille = address.iIdVille;
-        pMemBulle = lieu.bulle;
-        pMemNode = lieu.node;
-        pMemPop = lieu.pop;
-        pMemVille = lieu.ville;
-    }
+    void SelectPetitioner() const { SelectPlace(Address()); }
 
     void UsePower(std::size_t index) {
         if (cTypeDemande == DemandeHabitant && iSelHabitant < 0) iSelHabitant = 1;
