@@ -118,16 +118,20 @@ void EmptyJournals(RecordList<Node>& nodes) {
     }
 }
 
+void fnVideActionsBulles(RecordList<Bulle>& bulles) {
+    for (Bulle& bulle : bulles) {
+        EmptyJournals(bulle.pLNodes);
+        bulle.pLActions.Clear();
+    }
+}
+
 }  // namespace
 
 void fnFinTour_Nettoyage(Partie& partie) { CleanUp(partie).Run(); }
 
 // The gods' own journals and those of the centres are kept.
 void fnFinTour_VideActions(Partie& partie) {
-    for (Bulle& bulle : partie.pLBulles) {
-        EmptyJournals(bulle.pLNodes);
-        bulle.pLActions.Clear();
-    }
+    fnVideActionsBulles(partie.pLBulles);
     for (Dieu& dieu : partie.pLDieux) EmptyJournals(dieu.pLNursery);
 }
 

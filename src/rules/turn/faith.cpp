@@ -38,12 +38,17 @@ double WeighRequests(const Ville& ville, Pop& pop, const Dieu* dieu, const Parti
 }
 
 // A tenth of the pious, of the faithful and of the schismatics each slip one level. The tenths are those of
-// the city's first record, whichever god that is.
+// the city's first record, whichever god that is. Another god's record hardly wanes, and would dig the same
+// hole every turn: so the city's god never loses more than it has, nor sinks by another's negative levels.
 void fnDeriveFoiVille(Pop& pop, Ville& ville) {
     const Foi& first = *ville.pLFoi.First();
-    const int fromPious = first.pieux / 10;
-    const int fromFaithful = first.fideles / 10;
-    const int fromSchismatics = first.schismatiques / 10;
+    const Foi& own = ifnRechFoiDieu(ville.pLFoi, ville.iIdDieu);
+    const auto slipping = [&](int Foi::*level) {
+        return std::clamp(first.*level / 10, std::min(own.*level / 10, 0), std::max(own.*level, 0));
+    };
+    const int fromPious = slipping(&Foi::pieux);
+    const int fromFaithful = slipping(&Foi::fideles);
+    const int fromSchismatics = slipping(&Foi::schismatiques);
     ChangeFoiVille(pop, ville,
                    {.iIdDieu = ville.iIdDieu,
                     .pieux = -fromPious,

@@ -152,6 +152,31 @@ void Age(Pop& pop, const Partie& partie) {
     if (pop.iAgeEvolution > pop.race.iAgeEvolutionRace) ifnEvolutionRace(pop, partie);
 }
 
+void GrowPeople(const Lieu& lieu, Partie& partie) {
+    Pop& pop = *lieu.pop;
+    Dieu* dieu = partie.pLDieux.Find(pop.iIdDieu);
+    if (LacksMana(pop, *lieu.node) && dieu && Alert(*dieu, FinTourManqueMana)) {
+        Tell(partie, pop.iIdDieu, "IN000601", AdresseDe(pop));
+        Plead(pop, PleaMana);
+    }
+    const double rate = GrowthRate(pop, *lieu.node, dieu);
+    const int capacity = CityCapacity(pop);
+    ForEach(pop.pLVilles, [&](Ville& ville) {
+        if (!ville.bDetruite) GrowCity(WithCity(lieu, ville), rate, capacity);
+    });
+    Age(pop, partie);
+}
+
+void fnCroissanceNode(Partie& partie, RecordList<Node>& nodes) {
+    ForEach(nodes, [&](Node& node) {
+        if (node.cClasseNode == NodeCentre || node.bDetruit) return;
+        Bulle* bulle = node.iIdBulle > 0 ? partie.pLBulles.Find(node.iIdBulle) : nullptr;
+        ForEach(node.pLPop, [&](Pop& pop) {
+            if (!pop.bMorte) GrowPeople({bulle, &node, &pop}, partie);
+        });
+    });
+}
+
 // The share of its growth that crowding would cost a people.
 double Contagion(const Pop& pop) {
     const double density = CrowdingOf(pop).density;
@@ -208,20 +233,13 @@ void fnAjoutePopuVille(const Lieu& lieu, int count) {
 }
 
 void fnFinTour_Croissance(Partie& partie) {
-    ForEachLivingPop(partie, [&](const Lieu& lieu) {
-        Pop& pop = *lieu.pop;
-        Dieu* dieu = partie.pLDieux.Find(pop.iIdDieu);
-        if (LacksMana(pop, *lieu.node) && dieu && Alert(*dieu, FinTourManqueMana)) {
-            Tell(partie, pop.iIdDieu, "IN000601", AdresseDe(pop));
-            Plead(pop, PleaMana);
-        }
-        const double rate = GrowthRate(pop, *lieu.node, dieu);
-        const int capacity = CityCapacity(pop);
-        ForEach(pop.pLVilles, [&](Ville& ville) {
-            if (!ville.bDetruite) GrowCity(WithCity(lieu, ville), rate, capacity);
-        });
-        Age(pop, partie);
-    });
+    ForEach(partie.pLBulles, [&](Bulle& bulle) { fnCroissanceNode(partie, bulle.pLNodes); });
+}
+
+void fnCroissanceNursery(Partie& partie) {
+    for (Dieu& dieu : partie.pLDieux) {
+        if (!dieu.bElimine) fnCroissanceNode(partie, dieu.pLNursery);
+    }
 }
 
 // An epidemic keeps the level at which it broke out: only healing ends it.

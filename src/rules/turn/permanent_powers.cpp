@@ -72,4 +72,9 @@ void fnFinTour_ActivePouvPerm(Partie& partie) { ForEachList(partie, fnActivePouv
 
 void fnFinTour_DureePouvPerm(Partie& partie) { ForEachList(partie, fnDecompteDureePouvPerm); }
 
+void fnFinTour_MajPouvPerm(Partie& partie) {
+    fnFinTour_ReduitPouvPerm(partie);
+    fnFinTour_DureePouvPerm(partie);
+}
+
 }  // namespace vanteris

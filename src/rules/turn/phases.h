@@ -34,10 +34,14 @@ void fnFinTour_ReduitPouvPerm(Partie& partie);
 void fnFinTour_EffetsPouvPerm(Partie& partie);
 void fnFinTour_ActivePouvPerm(Partie& partie);
 void fnFinTour_DureePouvPerm(Partie& partie);
+// The reduction and the countdown in one call. The turn runs them apart.
+void fnFinTour_MajPouvPerm(Partie& partie);
 
 // growth.cpp
 // Cities grow or shrink; populations age and evolve.
 void fnFinTour_Croissance(Partie& partie);
+// The same in the nurseries. No turn runs it: their peoples stay as they were made.
+void fnCroissanceNursery(Partie& partie);
 void fnFinTour_Epidemies(Partie& partie);
 void fnFinTour_Civilisation(Partie& partie);
 

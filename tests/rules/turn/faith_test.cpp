@@ -54,6 +54,25 @@ TEST_F(FaithTurn, FaithWanesAfterTheAgeOfFive) {
     EXPECT_EQ(*lieu.pop->pLFoi.First(), *lieu.ville->pLFoi.First());
 }
 
+TEST_F(FaithTurn, AnotherGodsRecordTakesNoMoreThanTheCitysGodHas) {
+    const int a = rival.iIdent, b = player.iIdent;
+    const struct {
+        Foi first, own, after;
+    } cases[] = {
+        {{a, 0, 1000, 200}, {b, 0, 500, 500}, {b, 0, 400, 580, 20}},
+        {{a, 0, 1000, 200}, {b, 0, 30, 0, 0, 0, 970}, {b, 0, 0, 30, 0, 0, 970}},
+        {{a, 0, -1000}, {b, 0, 1000}, {b, 0, 1000}},
+    };
+    for (const auto& [first, own, after] : cases) {
+        const Lieu lieu = Settle(rival);
+        lieu.pop->iAge = 6;
+        DonnePopA(*lieu.pop, b);
+        for (const Foi& foi : {first, own}) fnAjouteFoi(lieu.ville->pLFoi, foi);
+        fnFinTour_Foi(partie);
+        EXPECT_EQ(*lieu.ville->pLFoi.Last(), after);
+    }
+}
+
 TEST_F(FaithTurn, ALowFaithIsReported) {
     const int id = player.iIdent;
     const std::tuple<Foi, Ids, Numbers> cases[] = {

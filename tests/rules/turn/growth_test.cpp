@@ -18,6 +18,16 @@ protected:
     }
 };
 
+TEST_F(Growth, ANurseryGrowsOnlyWhenAsked) {
+    const Lieu lieu = SettleNursery(player, 555);
+    lieu.pop->race.aiCarac[CaracLongevite] = 1;
+    lieu.pop->iEpidemie = 5000;  // of no effect there
+    fnFinTour_Croissance(partie);
+    EXPECT_EQ(lieu.ville->iPopu, 555);
+    fnCroissanceNursery(partie);
+    EXPECT_EQ(lieu.node->iPopu, 555 + 166);
+}
+
 TEST_F(Growth, RateOfACityOf555) {
     constexpr int Dying = 12000;  // a rate of -0.06
     struct Case {
