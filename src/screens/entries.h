@@ -48,6 +48,17 @@ void ExecuteDieu();
 void ExecuteLivreMessages();
 void ExecutePantheon();
 void ExecuteNurserie();
+void ExecuteSynthese();
+
+// Orders, and other gods
+void ExecuteOrdresPop();
+void ExecuteOrdresServiteur();
+void ExecuteOrdresDieu();
+void ExecuteOrdreDonne();
+void ExecuteChoixPop();
+void ExecuteChoixPopFiltre();
+void ExecutePourcentage();
+void ExecuteRencontre();
 
 // Powers
 void ExecuteChoixPouvoir();

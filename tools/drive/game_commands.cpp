@@ -148,6 +148,17 @@ Step SelectLargestCity(Arguments&) {
     });
 }
 
+// On the selected node, for the player; it becomes the selected population.
+Step AddPeople(Arguments& arguments) {
+    const int race = arguments.Number();
+    return Once([race, cities = arguments.Number()] {
+        pMemPop = pMemNode ? ifnCreePop(iSelDieu, *pMemNode, race, PartieEnCours) : nullptr;
+        if (!pMemPop) throw Failure("it cannot be made");
+        iSelPop = pMemPop->iIdent;
+        for (int city = 0; city < cities; ++city) ifnFondeVille(*pMemNode, *pMemPop, 1000, PartieEnCours);
+    });
+}
+
 // About the selected place, and the other god if there is one.
 Step AddMessage(Arguments& arguments) {
     return Once([id = arguments.Word()] {
@@ -306,6 +317,7 @@ constexpr CommandKind Kinds[] = {
     {"load game", LoadGame},
     {"resolve", Resolve},
     {"add plane", AddPlane},
+    {"add people", AddPeople},
     {"add vassal", AddMember<DieuRobot>},
     {"add servant", AddMember<DieuGrandServiteur>},
     {"add nursling", AddNursling},

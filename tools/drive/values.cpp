@@ -96,11 +96,27 @@ Value Selection(std::string_view name, int& number) {
             }};
 }
 
-// The actions of this turn, or those of one power.
-int CountJournaled(int power) {
+RecordList<Action> Journaled() {
     RecordList<Action> actions;
     if (FileExists(GamePath(OrdersFile))) fnChargeFichierActions(actions, GamePath(OrdersFile));
-    return actions.CountIf([=](const Action& action) { return power < 0 || action.iIdPouvoir == power; });
+    return actions;
+}
+
+// The actions of this turn, or those of one power.
+int CountJournaled(int power) {
+    return Journaled().CountIf([=](const Action& action) { return power < 0 || action.iIdPouvoir == power; });
+}
+
+// What the journal holds of the last order of that number.
+std::string DescribeOrder(int number) {
+    std::string text = "none";
+    for (const Action& action : Journaled()) {
+        if (action.cClasse < ActionOrdrePop || action.cClasse > ActionOrdreServiteur || action.iIdOrdre != number)
+            continue;
+        text = Format("class %d god %d people %d share %d", action.cClasse, action.iIdDieuCible,
+                      action.iIdPopCible, action.iParam5);
+    }
+    return text;
 }
 
 int CountAnswers(const Site& place) {
@@ -129,6 +145,7 @@ const Value Values[] = {
     Count("bubbles", [](int) { return PartieEnCours.pLBulles.Count(); }),
     Count("journaled", CountJournaled),
     Located<int>("chaos-flux", []() -> int& { return ifnDieuTumul(PartieEnCours).iFluxDivin; }),
+    {"order", DescribeOrder},
     {"world", DigestWorld},
 
     // The player's god
@@ -173,6 +190,8 @@ const Value Values[] = {
     Selection("city", iSelVille),
     Selection("other-god", iIdDieuCible),
     Field("pantheon-rank", pMemDieuPantheon, &Dieu::cRang),
+    Field("other-asleep", pMemDieuCible, &Dieu::bEndormi),
+    Field("other-name", pMemDieuCible, &Dieu::szNom),
     Field("other-flux", pMemDieuCible, &Dieu::iFluxDivin),
     Field("other-eliminated", pMemDieuCible, &Dieu::bElimine),
     Field("other-father", pMemDieuCible, &Dieu::iIdPere),
@@ -196,6 +215,8 @@ const Value Values[] = {
     Field("city-azimuth", pMemVille, &Ville::dAzim),
     Field("city-tilt", pMemVille, &Ville::dTang),
     Field("population-name", pMemPop, &Pop::szNom),
+    Field("population-owner", pMemPop, &Pop::iIdDieu),
+    Field("war", pMemPop, &Pop::iDureeGuerre),
     Field("inhabitants", pMemPop, &Pop::iPopu),
     Count("characteristic", [](int n) { return Need(pMemPop).race.aiCarac.at(n); }),
     Count("nodes", [](int) { return Need(pMemBulle).pLNodes.Count(); }),
@@ -237,6 +258,7 @@ const Value Values[] = {
      [](int, std::string_view text) {
          SetPendingOrder(OrdreBase(static_cast<NumeroOrdre>(LeadingInt(text))));
      }},
+    Global("percentage", iPourcentChoisi),
     Global("race", iSelRace),
     Global("new-people", bNouvellePop),
     Global("spot-azimuth", dAzimFondation),

@@ -11,6 +11,7 @@ namespace vanteris {
 class Clip {
 public:
     explicit Clip(std::string_view name) { OpenAnimation(name, BackgroundBuffer); }
+    Clip(GodClip kind, const Dieu& god) { OpenGodAnimation(kind, god, BackgroundBuffer); }
     ~Clip() { CloseAnimation(); }
     Clip(const Clip&) = delete;
     Clip& operator=(const Clip&) = delete;

@@ -26,12 +26,13 @@ constexpr int NoticeableTumul = 3000;
 
 }  // namespace
 
+void FaithSums::Add(const Foi& faith) {
+    for (const auto level : NiveauxFoi) total15 += std::int64_t{15} * (faith.*level);
+    score += static_cast<std::int64_t>(dfnScoreFoi(faith));
+}
+
 void FaithSums::Add(Node& node) {
-    for (Pop& pop : node.pLPop) {
-        const Foi& faith = ifnRechFoiDieu(pop.pLFoi, iSelDieu);
-        for (const auto level : NiveauxFoi) total15 += std::int64_t{15} * (faith.*level);
-        score += static_cast<std::int64_t>(dfnScoreFoi(faith));
-    }
+    for (Pop& pop : node.pLPop) Add(ifnRechFoiDieu(pop.pLFoi, iSelDieu));
 }
 
 std::int64_t FluxDivisor() { return pMemDieu ? std::max(pMemDieu->iFluxDivin, 0) + std::int64_t{1} : 1; }

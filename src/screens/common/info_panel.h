@@ -13,13 +13,16 @@ namespace vanteris {
 
 class Ecran;
 struct Bulle;
+struct Foi;
 struct Node;
 
-// The faith in the player's god, summed over populations. One that has no record of that god gets one.
+// Faith records summed, without the ceiling of their own scores.
 struct FaithSums {
     std::int64_t total15 = 0;
     std::int64_t score = 0;
 
+    void Add(const Foi& faith);
+    // The faith of its populations in the player's god. One that has no record of that god gets one.
     void Add(Node& node);
     // Up to 133, as adorers score more than the total allows for.
     std::int64_t Percent() const { return score * 100 / (total15 + 1); }

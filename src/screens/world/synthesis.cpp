@@ -1,0 +1,64 @@
+// The god's overview: one table of all its places, from which each can be reached.
+
+#include <optional>
+
+#include "screens/common/look.h"
+#include "screens/common/select_place.h"
+#include "screens/entries.h"
+#include "screens/world/synthesis_tree.h"
+#include "state/partie.h"
+#include "state/selection.h"
+#include "ui/ecran.h"
+#include "ui/ui_text.h"
+
+namespace vanteris {
+namespace {
+
+struct Header {
+    UiString text;
+    int x;
+};
+constexpr Header Headers[] = {{TxtColumnName, 70},      {TxtColumnInhabitants, 200}, {TxtColumnSatisfaction, 300},
+                              {TxtColumnRequests, 390}, {TxtColumnNetValue, 490},    {TxtColumnWar, 590}};
+constexpr int HeaderY = 10;
+constexpr Point LeaveAt = {320, 450};
+
+class EcranSynthese : public Ecran {
+public:
+    void Run() override {
+        pDieuSynthese = PartieEnCours.pLDieux.Find(iSelDieu);
+        if (!pDieuSynthese) return LeaveBack();
+        tree.emplace(*this, BuildSynthesis(*pDieuSynthese));
+        SetBackground(NightSky);
+        for (const auto [text, x] : Headers) AddText(UiText(text), {x, HeaderY}, CentredText(Font::Small, HalfGlow));
+        leave = AddTextButton(UiText(TxtLeave), LeaveAt, {.colours = {HalfGlow, OwnColour, OwnColour}});
+        Loop();
+    }
+
+private:
+    void OnEscape() override { LeaveBack(); }
+
+    void OnEvent() override {
+        if (Clicked(leave)) LeaveBack();
+    }
+
+    void OnFrame() override {
+        const SyntheseArbre::Line* clicked = tree->HandleInput();
+        if (!clicked) return;
+        if (!clicked->item) return Leave();
+        pMemDieu = pDieuSynthese;
+        SelectPlace(clicked->item->place);
+        if (pMemPop) iSelRace = pMemPop->iIdRace;
+        Leave(clicked->item->view);
+    }
+
+    Handle<Dieu> pDieuSynthese;
+    std::optional<SyntheseArbre> tree;
+    WidgetId leave;
+};
+
+}  // namespace
+
+void ExecuteSynthese() { Execute<EcranSynthese>(); }
+
+}  // namespace vanteris
