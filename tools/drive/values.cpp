@@ -169,6 +169,7 @@ const Value Values[] = {
     Field("universe-tilt", pMemDieu, &Dieu::dObs_tang),
     Member("has-seen", &Dieu::pLIdEvents),
     Member("knows-god", &Dieu::pLIdDieuxConnus),
+    Member("subjugated", &Dieu::pLIdDieuxPantheon),
     Count("powers", [](int) { return Need(pMemDieu).pLIdPouv.Count(); }),
     Count("objects", [](int) { return Need(pMemDieu).pLObj.Count(); }),
     // Setting it gives the god that object, carrying that power.
@@ -192,6 +193,7 @@ const Value Values[] = {
     Field("pantheon-rank", pMemDieuPantheon, &Dieu::cRang),
     Field("other-asleep", pMemDieuCible, &Dieu::bEndormi),
     Field("other-name", pMemDieuCible, &Dieu::szNom),
+    Field("other-kind", pMemDieuCible, &Dieu::iTypeDieu),
     Field("other-flux", pMemDieuCible, &Dieu::iFluxDivin),
     Field("other-eliminated", pMemDieuCible, &Dieu::bElimine),
     Field("other-father", pMemDieuCible, &Dieu::iIdPere),

@@ -1,6 +1,6 @@
 #include "screens/world/god_picker.h"
 
-#include "base/text.h"
+#include "screens/common/divine_pictures.h"
 #include "screens/common/look.h"
 #include "screens/common/scrolling_list.h"
 #include "state/partie.h"
@@ -75,7 +75,7 @@ private:
 
     void AddRow(Dieu& god, const Side& side, Point down) {
         Row& row = rows.emplace_back(Row{&god});
-        row.portrait = AddImage(LoadSprite(Format("DIEUX\\PDIEU%d.SPR", god.cClasseDieu)), 0, side.portrait + down);
+        row.portrait = AddImage((god), 0, side.portrait + down);
         const Point at = side.name + down;
         if (god.bEndormi && !offersSleepers) {
             row.sleeperName = AddText(god.szNom, at, {Font::Medium, side.align, NoHalo, HalfGlow});
