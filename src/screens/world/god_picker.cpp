@@ -75,7 +75,7 @@ private:
 
     void AddRow(Dieu& god, const Side& side, Point down) {
         Row& row = rows.emplace_back(Row{&god});
-        row.portrait = AddImage((god), 0, side.portrait + down);
+        row.portrait = AddImage(LoadGodPortrait(god.cClasseDieu), 0, side.portrait + down);
         const Point at = side.name + down;
         if (god.bEndormi && !offersSleepers) {
             row.sleeperName = AddText(god.szNom, at, {Font::Medium, side.align, NoHalo, HalfGlow});
@@ -109,7 +109,8 @@ private:
 }  // namespace
 
 Dieu* ChooseGod(const Dieu& player, bool forOrder) {
-    if (const Bulle* bulle = PartieEnCours.pLBulles.Find(iSelBulle); bulle && bulle->iIdDieu != player.iIdent) {
+    if (const Bulle* bulle = PartieEnCours.pLBulles.Find(iSelBulle);
+        bulle && bulle->iIdDieu != player.iIdent) {
         Dieu* owner = PartieEnCours.pLDieux.Find(bulle->iIdDieu);
         if (owner && !owner->bEndormi) return owner;
     }
