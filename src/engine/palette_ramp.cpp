@@ -59,6 +59,20 @@ Rgb PaletteRamp::ShadeColour(Rgb colour, double percentage) {
     return {shade(colour.red), shade(colour.green), shade(colour.blue)};
 }
 
+void PaletteRamp::Smooth(Colours& ramp, int entry) {
+    if (entry < 1 || entry >= RampSize - 1) return;
+    for (auto component : {&Rgb::red, &Rgb::green, &Rgb::blue}) {
+        int& middle = ramp[entry].*component;
+        middle = (ramp[entry - 1].*component + middle + ramp[entry + 1].*component) / 3;
+    }
+}
+
+std::array<Pixel, 256> PaletteRamp::ToPixels(const Colours& ramp) {
+    std::array<Pixel, RampSize> pixels{};
+    std::ranges::transform(ramp, pixels.begin(), RgbToPixel);
+    return pixels;
+}
+
 void PaletteRamp::Gradient(Rgb from, Rgb to) {
     for (int i = 0; i < RampSize; ++i) {
         const auto between = [i](int a, int b) { return a + i * (b - a) / RampSize; };

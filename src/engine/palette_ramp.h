@@ -18,6 +18,9 @@ public:
     static Colours Build(const std::array<int, ColourCount>& weights);
     // Lightens by a positive percentage, darkens by a negative one.
     static Rgb ShadeColour(Rgb colour, double percentage);
+    // The entry becomes the mean of itself and its two neighbours. The ends of the ramp stay as they are.
+    static void Smooth(Colours& ramp, int entry);
+    static std::array<Pixel, 256> ToPixels(const Colours& ramp);
 
 private:
     void Gradient(Rgb from, Rgb to);

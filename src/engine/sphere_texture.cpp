@@ -9,7 +9,6 @@
 #include "base/saturate.h"
 #include "base/sphere_geometry.h"
 #include "base/warnings.h"
-#include "engine/blend.h"
 #include "engine/clip.h"
 
 namespace vanteris {
@@ -77,6 +76,12 @@ void SphereTexture::SetRotation(double angle) {
 void SphereTexture::SetKeyColour(Pixel colour) {
     keyColour_ = colour;
     EnableKeyColour();
+}
+
+void SphereTexture::AdjustPaletteEntry(std::uint8_t index, Levels by) {
+    const Levels c = Unpack(image_.palette[index]);
+    SetPaletteEntry(index, Pack({ClampLevel(c.red + by.red), ClampLevel(c.green + by.green),
+                                 ClampLevel(c.blue + by.blue)}));
 }
 
 // Calls paint(pixel, colour index) for the pixels of the disc that lie in `part` of its square.

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/blend.h"
 #include "engine/display.h"
 #include "engine/tga.h"
 
@@ -25,6 +26,8 @@ public:
     void EnableKeyColour() { keyEnabled_ = true; }
     Pixel GetKeyColour() const { return keyColour_; }
     void SetPaletteEntry(std::uint8_t index, Pixel colour) { image_.palette[index] = colour; }
+    // Adds a level, of either sign, to each component, within 0 to 31.
+    void AdjustPaletteEntry(std::uint8_t index, Levels by);
 
     // (x, y) is the top-left corner of the disc. The drawers clip to the screen, not to `ClipRect`.
     void Draw(ScreenBuffer& destination, int x, int y) const;

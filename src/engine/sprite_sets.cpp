@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/files.h"
+#include "base/number_text.h"
 #include "base/text.h"
 #include "base/warnings.h"
 
@@ -19,6 +20,7 @@ std::string BuildingListPath;
 namespace {
 
 constexpr std::size_t ListLineCapacity = 100;
+constexpr int NoSpriteId = SpriteMapping().spriteId;
 
 struct Binding {
     int spriteId;
@@ -55,15 +57,20 @@ int ifnRechSprite_Image(int file, int frame) {
                    [&](const SpriteMapping& other) { return other.file == file && other.frame == frame; });
 }
 
-bool IsNumber(std::string_view field) {
-    if (field.starts_with('-') || field.starts_with('+')) field.remove_prefix(1);
-    return !field.empty() && field.front() >= '0' && field.front() <= '9';
+// The mapping of that frame of that file. A new one has no id yet. -1 when the table of files is full.
+int ifnRechOuAjouteSprite(std::string_view fileName, int frame) {
+    int file = FindFile(fileName);
+    if (file < 0) file = ifnAjouteFichierSprite(fileName);
+    if (file < 0) return -1;
+    if (const int found = ifnRechSprite_Image(file, frame); found >= 0) return found;
+    SpriteMappings.push_back({file, frame});
+    return static_cast<int>(SpriteMappings.size()) - 1;
 }
 
 // Nothing for a comment, or for a line that lacks the id, the file or the frame.
 std::optional<Binding> ParseBinding(std::string_view line) {
     const std::vector<std::string_view> fields = Split(line, " \t");
-    if (fields.size() < 3 || !IsNumber(fields[0]) || !IsNumber(fields[2])) return std::nullopt;
+    if (fields.size() < 3 || !StartsWithInt(fields[0]) || !StartsWithInt(fields[2])) return std::nullopt;
     const auto word = [&](std::size_t field) {
         return static_cast<std::int16_t>(field < fields.size() ? LeadingInt(fields[field]) : 0);
     };
@@ -102,14 +109,15 @@ int ifnRechSprite_Id(int spriteId) {
 
 void fnAjouteSprite(int spriteId, std::string_view fileName, int frame, int anchorX, int anchorY) {
     if (ifnRechSprite_Id(spriteId) >= 0 || SpriteMappings.size() >= MaxSpriteMappings) return;
-    int file = FindFile(fileName);
-    if (file < 0) file = ifnAjouteFichierSprite(fileName);
-    if (file < 0) return;
-    const int twin = ifnRechSprite_Image(file, frame);
-    SpriteMapping mapping =
-        twin < 0 ? SpriteMapping{file, frame, spriteId, anchorX, anchorY} : SpriteMappings[twin];
-    mapping.spriteId = spriteId;
-    SpriteMappings.push_back(mapping);
+    const int index = ifnRechOuAjouteSprite(fileName, frame);
+    if (index < 0) return;
+    SpriteMapping mapping = SpriteMappings[index];
+    if (mapping.spriteId == NoSpriteId) {
+        SpriteMappings[index] = {mapping.file, frame, spriteId, anchorX, anchorY};
+    } else {
+        mapping.spriteId = spriteId;
+        SpriteMappings.push_back(mapping);
+    }
 }
 
 void fnSupprimeSprite(int spriteId) {

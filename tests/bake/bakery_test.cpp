@@ -39,6 +39,9 @@ TEST_F(Baking, BakesOnlyWhatChanged) {
     std::filesystem::remove(PathOf("data/B"));
     EXPECT_EQ(Run(), "0 2 1 0 0");
     EXPECT_EQ(Baked("OUT/A2"), "two");
+    WriteDiskFile(PathOf("data/OUT/A1"), "on");
+    EXPECT_EQ(Run(), "0 1 2 0 0");
+    EXPECT_EQ(Baked("OUT/A1"), "one");
 
     options_.code[dot.sourceFile] = "new";
     EXPECT_EQ(Run(), "1 0 2 0 0");

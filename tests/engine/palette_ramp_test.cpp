@@ -32,6 +32,14 @@ TEST(PaletteRampTest, WaterBeginsWithAShoreAndTheLastBandIsPadded) {
     EXPECT_EQ(ramp[255], ramp[168]);
 }
 
+TEST(PaletteRampTest, SmoothingTakesTheMeanOfThreeAndSparesTheEnds) {
+    PaletteRamp::Colours ramp = {White, Rgb{}, Sand};
+    for (int entry : {0, 1, 255}) PaletteRamp::Smooth(ramp, entry);
+    EXPECT_EQ(ramp[0], White);
+    EXPECT_EQ(ramp[1], (Rgb{170, 158, 127}));
+    EXPECT_EQ(PaletteRamp::ToPixels(ramp)[1], Pack({21, 19, 15}));
+}
+
 TEST(PaletteRampTest, BandsThatOverrunTheRampAreCut) {
     // Rounding makes the land 261 entries wide, which leaves the shore the last one.
     EXPECT_EQ(PaletteRamp::Build({1, 2, 2, 2, 2, 2, 2, 2, 2, 236})[255], Sand);

@@ -51,7 +51,8 @@ TEST_F(SphereTextureTest, OnlyWholeEightBitPicturesLoad) {
 TEST_F(SphereTextureTest, TheDiscShowsHalfTheTextureAndTurns) {
     sphere.Draw(canvas, 0, 0);
     EXPECT_EQ(Shape({0, 0, 9, 3}), "......... ..#####.. .#######.");
-    // Along the equator, row 4, the column is 4 + 4 asin(dx) / (pi / 2); down the middle the rows go likewise.
+    // Along the equator, row 4, the column is 4 + 4 asin(dx) / (pi / 2); down the middle the rows go
+    // likewise.
     EXPECT_EQ(Grab({0, 4, 8, 1}), (Pixels{Grey, 65, 66, 67, 68, 68, 69, 70}));
     EXPECT_EQ(Grab({4, 1, 1, 7}), (Pixels{20, 36, 52, 68, 68, 84, 100}));
 
@@ -75,8 +76,12 @@ TEST_F(SphereTextureTest, KeyBlendAndVeil) {
         draw();
         return canvas.At(4, 4);
     };
-    const auto blended = [&](float alpha) { return centreAfter([&] { sphere.DrawBlended(canvas, 0, 0, alpha); }); };
-    const auto shaded = [&](Pixel tint) { return centreAfter([&] { sphere.DrawShaded(canvas, 0, 0, tint); }); };
+    const auto blended = [&](float alpha) {
+        return centreAfter([&] { sphere.DrawBlended(canvas, 0, 0, alpha); });
+    };
+    const auto shaded = [&](Pixel tint) {
+        return centreAfter([&] { sphere.DrawShaded(canvas, 0, 0, tint); });
+    };
     sphere.Fill(128);
     sphere.SetPaletteEntry(128, Pack({31, 0, 16}));
     EXPECT_EQ(blended(0.7F), Pack({20, 11, 16}));
@@ -84,6 +89,8 @@ TEST_F(SphereTextureTest, KeyBlendAndVeil) {
     EXPECT_EQ(blended(1), Grey);
     EXPECT_EQ(shaded(Pack({31, 0, 1})), Pack({23, 8, 8}));
     EXPECT_EQ(Shape({0, 6, 8, 2}), ".####### ........");
+    sphere.AdjustPaletteEntry(128, {5, -5, -6});
+    EXPECT_EQ(blended(0), Pack({31, 0, 10}));
 
     sphere.SetPaletteEntry(128, 0);
     EXPECT_EQ(blended(0.7F), Grey) << "blending skips the key colour even while it is off";
@@ -97,7 +104,8 @@ TEST_F(SphereTextureTest, KeyBlendAndVeil) {
 
 TEST_F(SphereTextureTest, PlottingWrapsOverThePolesAndRoundTheSeam) {
     sphere.Fill(0);
-    for (auto [u, v] : {std::pair{1, 8}, {12, -1}, {-33, 2}, {0, 16}, {0, -8}, {INT_MAX, INT_MIN}}) sphere.PlotTexel(u, v, 5);
+    for (auto [u, v] : {std::pair{1, 8}, {12, -1}, {-33, 2}, {0, 16}, {0, -8}, {INT_MAX, INT_MIN}})
+        sphere.PlotTexel(u, v, 5);
     EXPECT_EQ(TexelsOf(5), (std::vector{16 + 4, 32 + 15, 112 + 9}));
 }
 

@@ -12,8 +12,9 @@ namespace {
 constexpr float NearPlane = 1;
 constexpr float FarPlane = 1000;
 constexpr float DepthScale = FarPlane / (FarPlane - NearPlane);
+constexpr float DepthOffset = -DepthScale * NearPlane;
 constexpr Matrix4 DefaultProjection = {
-    {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, DepthScale, 1}, {0, 0, -DepthScale* NearPlane, 0}}};
+    {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, DepthScale, 1}, {0, 0, DepthOffset, 0}}};
 constexpr Pixel FarthestDepth = 0xFFFF;
 
 template <class Convert>

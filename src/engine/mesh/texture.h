@@ -35,7 +35,7 @@ public:
     bool Load(DisplayLayer& layer, std::string_view path);
     // Replaces the picture of a loaded texture, under the same handle.
     bool Copy(const Bitmap& bitmap);
-    // Makes the copy that the layer draws from anew.
+    // Renews the copy that the layer draws from.
     bool Restore();
     void Release() { *this = {}; }
 

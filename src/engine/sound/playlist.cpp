@@ -1,9 +1,9 @@
 #include "engine/sound/playlist.h"
 
-#include <cctype>
 #include <span>
 
 #include "base/files.h"
+#include "base/number_text.h"
 #include "base/profile.h"
 #include "base/text.h"
 #include "base/warnings.h"
@@ -16,15 +16,13 @@ namespace {
 
 constexpr std::string_view ListName = "MUS\\LIST.DAT";
 
-bool StartsWithNumber(std::string_view word) {
-    if (word.starts_with('-') || word.starts_with('+')) word.remove_prefix(1);
-    return !word.empty() && std::isdigit(static_cast<unsigned char>(word.front()));
+void RemoveMusicTrack(std::string_view fileName) {
+    std::erase_if(MusicList.tracks, [&](const MusicTrack& track) { return track.fileName == fileName; });
 }
 
 // A track that is named again moves to the end.
 void AddMusicTrack(MusicTrack track) {
-    std::erase_if(MusicList.tracks,
-                  [&](const MusicTrack& other) { return other.fileName == track.fileName; });
+    RemoveMusicTrack(track.fileName);
     MusicList.tracks.push_back(std::move(track));
 }
 
@@ -41,7 +39,7 @@ void LoadMusicList() {
         const std::vector<std::string_view> words = Split(value, ", \t");
         if (words.empty()) continue;
         MusicTrack track{number, std::string(words[0])};
-        if (words.size() > 1 && StartsWithNumber(words[1])) track.volumeOffset = LeadingInt(words[1]);
+        if (words.size() > 1 && StartsWithInt(words[1])) track.volumeOffset = LeadingInt(words[1]);
         AddMusicTrack(std::move(track));
     }
 }

@@ -20,15 +20,26 @@ namespace {
 
 constexpr std::uintmax_t MaxCacheBytes = 2'000'000'000;
 
-// One line for each file of the data folder: its path, then its receipt.
-using Ledger = std::map<std::string, Receipt>;
+struct LedgerEntry {
+    std::uintmax_t size = 0;  // Tells a file that a crash or a full disk cut short.
+    Receipt receipt;
+};
+
+// One line for each file of the data folder: its path, its size, then its receipt.
+using Ledger = std::map<std::string, LedgerEntry>;
 constexpr const char* LedgerName = ".ledger";
 
 Ledger ParseLedger(std::string_view text) {
     Ledger ledger;
     for (std::string_view line : Split(text, "\n")) {
-        const std::string_view output = line.substr(0, line.find('\t'));
-        ledger.emplace(output, Receipt::Parse(line.substr(output.size())));
+        const auto takeField = [&line] {
+            const std::string_view field = line.substr(0, line.find('\t'));
+            line.remove_prefix(std::min(field.size() + 1, line.size()));
+            return field;
+        };
+        LedgerEntry& entry = ledger[std::string(takeField())];
+        entry.size = LeadingInt(takeField());
+        entry.receipt = Receipt::Parse(line);
     }
     return ledger;
 }
@@ -66,7 +77,8 @@ public:
         UpdateAll(catalogue.assets);
 
         std::string text;
-        for (const auto& [output, receipt] : ledger_) text += output + '\t' + receipt.Line();
+        for (const auto& [output, entry] : ledger_)
+            text += Format("%s\t%d\t%s", output, entry.size, entry.receipt.Line());
         WriteDiskFile(DataPath(LedgerName), text);
         if (report_.baked > 0) PruneCache(options_.cacheFolder, MaxCacheBytes);
         std::ranges::sort(report_.errors);
@@ -76,10 +88,16 @@ public:
 private:
     std::string DataPath(const std::string& output) const { return options_.dataFolder + "/" + output; }
 
+    std::optional<std::uintmax_t> SizeOf(const Asset& asset) const {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(DataPath(asset.output), error);
+        return error ? std::nullopt : std::optional(size);
+    }
+
     void RemoveUndeclared(const std::vector<Asset>& assets) {
         Ledger stale = before_;
         for (const Asset& asset : assets) stale.erase(asset.output);
-        for (const auto& [output, receipt] : stale) {
+        for (const auto& [output, entry] : stale) {
             report_.removed += std::filesystem::remove(DataPath(output));
             ledger_.erase(output);
         }
@@ -88,14 +106,16 @@ private:
     void KeepWanted(std::vector<Asset>& assets) {
         if (options_.only.empty()) return;
         std::erase_if(assets, [this](const Asset& asset) {
-            return std::ranges::none_of(options_.only, [&](const auto& only) { return Matches(only, asset); });
+            return std::ranges::none_of(options_.only,
+                                        [&](const auto& only) { return Matches(only, asset); });
         });
         if (assets.empty()) report_.errors.push_back("no asset matches " + options_.only.front());
     }
 
     void UpdateAll(std::vector<Asset>& assets) {
         // The long clips first, so that none is left running alone at the end.
-        std::ranges::stable_sort(assets, std::greater(), [](const Asset& asset) { return asset.frames.size(); });
+        std::ranges::stable_sort(assets, std::greater(),
+                                 [](const Asset& asset) { return asset.frames.size(); });
         std::atomic<std::size_t> next = 0;
         const auto work = [&] {
             for (std::size_t i = next++; i < assets.size(); i = next++) UpdateOrReport(assets[i]);
@@ -120,7 +140,7 @@ private:
             return !options_.force && receipt.stamp == Stamp(recipe, receipt.inputs);
         };
         const auto old = before_.find(asset.output);
-        if (old != before_.end() && isCurrent(old->second) && std::filesystem::exists(DataPath(asset.output))) {
+        if (old != before_.end() && isCurrent(old->second.receipt) && SizeOf(asset) == old->second.size) {
             return Record(asset, old->second, report_.upToDate);
         }
         const CacheShelf shelf(options_.cacheFolder, recipe);
@@ -128,7 +148,7 @@ private:
         const BakedFile& file = cached ? *cached : Generate(asset, recipe);
         if (!cached) shelf.Store(file);
         Install(asset, file);
-        Record(asset, file.receipt, cached ? report_.fromCache : report_.baked);
+        Record(asset, {file.content.size(), file.receipt}, cached ? report_.fromCache : report_.baked);
     }
 
     BakedFile Generate(const Asset& asset, const std::string& recipe) {
@@ -145,15 +165,15 @@ private:
     void Install(const Asset& asset, const BakedFile& file) {
         std::call_once(ledgerVoided_, [this] {
             std::string outputs;
-            for (const auto& [output, receipt] : before_) outputs += output + '\n';
+            for (const auto& [output, entry] : before_) outputs += output + '\n';
             WriteDiskFile(DataPath(LedgerName), outputs);
         });
         WriteDiskFile(DataPath(asset.output), file.content);
     }
 
-    void Record(const Asset& asset, const Receipt& receipt, int& count) {
+    void Record(const Asset& asset, const LedgerEntry& entry, int& count) {
         const std::lock_guard lock(mutex_);
-        ledger_[asset.output] = receipt;
+        ledger_[asset.output] = entry;
         ++count;
     }
 
@@ -163,8 +183,8 @@ private:
     }
 
     std::string RecipeDigest(const Asset& asset) const {
-        std::string text = Format("%s %s %s %s %s\n", LIBRSVG_VERSION, asset.generator, asset.output, asset.manifest,
-                                  CodeDigest(Generator::Named(asset.generator).sourceFile));
+        std::string text = Format("%s %s %s %s %s\n", LIBRSVG_VERSION, asset.generator, asset.output,
+                                  asset.manifest, CodeDigest(Generator::Named(asset.generator).sourceFile));
         text += VariablesText(asset.variables);
         for (const Variables& frame : asset.frames) text += '\n' + VariablesText(frame);
         return Digest(text);

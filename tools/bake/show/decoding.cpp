@@ -53,13 +53,18 @@ std::vector<ShownFrame> DecodeVideo(ByteView file, Pixel backdrop, std::vector<i
     for (int number = 0; number < count; ++number) {
         std::swap(previous, current);
         const auto chunk = MvqReadFrameChunk(file.subspan(std::min(offset, file.size())), number == 0);
-        if (!chunk || !MvqDecodeFrame(chunk->video, previous->pixels, current->pixels)) {
+        const std::span<const Pixel> reference = number == 0 ? std::span<Pixel>{} : previous->pixels;
+        if (!chunk || !MvqDecodeFrame(chunk->video, reference, current->pixels)) {
             throw BakeError(Format("the game refuses frame %d", number));
         }
         offset += chunk->step;
-        if (chunk->overlay) CompositeOverlay(*screen, *current, *screen, *chunk->overlay);
+        if (chunk->overlay) {
+            CompositeOverlay(*screen, *current, *screen, *chunk->overlay);
+        } else {
+            *screen = *current;
+        }
         if (std::ranges::count(wanted, number) == 0) continue;
-        frames.push_back({number, ToImage(chunk->overlay ? *screen : *current, ScreenWidth, ScreenHeight)});
+        frames.push_back({number, ToImage(*screen, ScreenWidth, ScreenHeight)});
     }
     return frames;
 }
