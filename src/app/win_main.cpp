@@ -10,12 +10,12 @@
 #include "engine/display.h"
 #include "engine/sound/playlist.h"
 #include "engine/sound/sound.h"
+#include "net/session.h"
 #include "platform/system.h"
 #include "rules/messages/texts.h"
 #include "state/batiments.h"
 #include "state/partie.h"
 #include "ui/ui_text.h"
-#include "net/session.h"
 
 namespace vanteris {
 namespace {
@@ -51,13 +51,13 @@ bool LocateData() {
 
 // Every step tolerates what was never acquired.
 void ShutDown() {
-    LeaveNetworkGame();
     pLCorrespondances.Clear();
-    FreeUiText();
     FreeMusicList();
     SoundShutdown();
     CloseScreen();
     fnLibereTextesMsg();
+    FreeUiText();
+    LeaveNetworkGame();
     platform::ShowCursor(true);
 }
 

@@ -20,9 +20,8 @@ std::string szPrefixeData;
 
 namespace {
 
-constexpr std::size_t ReadPiece = 2048;
-// A read of a multiple of this size goes without the idle tick.
-constexpr std::size_t QuietReadUnit = 8192;
+// The sound is served between two pieces of a long read.
+constexpr std::size_t ReadPiece = 64 << 10;
 constexpr std::string_view LineEnds = "\r\n";
 
 void TraceError(std::string_view caption, std::string_view text = "") {
@@ -126,7 +125,7 @@ bool FileClose(File& file) {
 std::optional<std::size_t> FileRead(File& file, std::span<std::uint8_t> buffer) {
     std::size_t total = 0;
     while (total < buffer.size()) {
-        if (buffer.size() % QuietReadUnit != 0) IdleTick(Pump::Yes);
+        IdleTick();
         const auto piece = buffer.subspan(total, std::min(ReadPiece, buffer.size() - total));
         const std::optional<std::size_t> count = ReadFully(file, piece);
         if (!count) return std::nullopt;
@@ -191,7 +190,7 @@ bool FileCopy(std::string_view source, std::string_view destination, bool failIf
     return false;
 }
 
-static std::optional<Bytes> ReadWhole(std::string_view path, std::size_t limit, Pump pump) {
+std::optional<Bytes> FileReadAll(std::string_view path, std::size_t limit) {
     std::optional<File> file = FileOpen(path);
     const std::optional<std::size_t> size = file ? FileGetLen(*file) : std::nullopt;
     if (!size) return std::nullopt;
@@ -200,15 +199,10 @@ static std::optional<Bytes> ReadWhole(std::string_view path, std::size_t limit, 
         return std::nullopt;
     }
     Bytes bytes(*size);
-    const std::optional<std::size_t> count =
-        pump == Pump::Yes ? FileRead(*file, bytes) : ReadFully(*file, bytes);
+    const std::optional<std::size_t> count = FileRead(*file, bytes);
     if (!count) return std::nullopt;
     bytes.resize(*count);
     return bytes;
-}
-
-std::optional<Bytes> FileReadAll(std::string_view path, std::size_t limit) {
-    return ReadWhole(path, limit, Pump::Yes);
 }
 
 bool FileReplace(std::string_view path, ByteView bytes) {
@@ -248,10 +242,6 @@ std::string GamePath(std::string_view name) {
 
 std::optional<Bytes> FileReadData(std::string_view name, std::size_t limit) {
     return FileReadAll(DataPath(name), limit);
-}
-
-std::optional<Bytes> FileReadDataQuietly(std::string_view name) {
-    return ReadWhole(DataPath(name), LargestFile, Pump::No);
 }
 
 std::optional<std::vector<std::string>> FileReadDataLines(std::string_view name, std::size_t capacity) {

@@ -48,7 +48,8 @@ std::optional<File> FileOpen(std::string_view path, FileMode mode = FileMode::Re
 std::optional<std::size_t> FileGetLen(const File& file);
 bool FileWrite(File& file, ByteView bytes);
 bool FileClose(File& file);
-// The count read, short at the end of the file. Keeps the sound and the window served meanwhile.
+// The count read, short at the end of the file. Keeps the sound served meanwhile, but never pumps: no
+// read lasts long enough to be worth the player's waiting clicks and keys.
 std::optional<std::size_t> FileRead(File& file, std::span<std::uint8_t> buffer);
 // The same at a given offset, but it serves nothing and touches nothing shared: for the sound itself.
 std::optional<std::size_t> FileReadAt(const File& file, std::size_t offset, std::span<std::uint8_t> buffer);
@@ -88,8 +89,6 @@ std::string DataPath(std::string_view name);
 std::string GamePath(std::string_view name);
 
 std::optional<Bytes> FileReadData(std::string_view name, std::size_t limit = LargestFile);
-// The same without serving the window, which drops waiting input: for what a screen loads while it runs.
-std::optional<Bytes> FileReadDataQuietly(std::string_view name);
 // Every line that `FileReadLine` gives.
 std::optional<std::vector<std::string>> FileReadDataLines(std::string_view name,
                                                           std::size_t capacity = DefaultLineCapacity);

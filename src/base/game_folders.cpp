@@ -49,6 +49,10 @@ bool EmptyFolder(std::string_view path) {
     return emptied;
 }
 
+std::string PathIn(std::string_view folderName, std::string_view file) {
+    return Format("%s\\%s", SaveFolderPath(folderName), file);
+}
+
 bool Rename(std::string_view from, std::string_view to) {
     const auto source = platform::ResolvePath(from);
     const auto destination = platform::ResolvePath(to);
@@ -120,8 +124,8 @@ bool CopyGameFolder(std::string_view from, std::string_view to) {
         return false;
     }
     return std::ranges::all_of(*files, [&](const std::string& file) {
-        const std::string destination = Format("%s\\%s", SaveFolderPath(to), file);
-        if (FileCopy(Format("%s\\%s", source, file), destination)) return true;
+        const std::string destination = PathIn(to, file);
+        if (FileCopy(PathIn(from, file), destination)) return true;
         FileShowError("CopyGameFolder CopyFile", destination);
         return false;
     });
@@ -130,24 +134,26 @@ bool CopyGameFolder(std::string_view from, std::string_view to) {
 bool ReplaceGameFolder(std::string_view from, std::string_view to) {
     if (!Accepts(from) || !Accepts(to)) return false;
     const auto files = ListFolder(SaveFolderPath(from), fs::file_type::regular);
-    const auto oldFiles = ListFolder(SaveFolderPath(to), fs::file_type::regular);
-    if (!files || !oldFiles) return false;
+    if (!files) return false;
 
-    const auto path = [](std::string_view folder, std::string_view file) {
-        return Format("%s\\%s", SaveFolderPath(folder), file);
-    };
-    const auto aside = [&](std::string_view file) { return path(to, file) + ".next"; };
-    const auto copyAside = [&](std::string_view file) { return FileCopy(path(from, file), aside(file)); };
-    const auto putInPlace = [&](std::string_view file) { return Rename(aside(file), path(to, file)); };
+    const auto aside = [&](std::string_view file) { return PathIn(to, file) + ".next"; };
+    const auto copyAside = [&](std::string_view file) { return FileCopy(PathIn(from, file), aside(file)); };
+    const auto putInPlace = [&](std::string_view file) { return Rename(aside(file), PathIn(to, file)); };
     if (!std::ranges::all_of(*files, copyAside) || !std::ranges::all_of(*files, putInPlace)) {
         const int cause = platform::LastError();
         for (const std::string& file : *files) FileDelete(aside(file));
         platform::SetLastError(cause);
         return false;
     }
-    return std::ranges::all_of(*oldFiles, [&](std::string_view file) {
-        return FileExists(path(from, file)) || FileDelete(path(to, file));
-    });
+    return PruneGameFolder(to, from);
+}
+
+bool PruneGameFolder(std::string_view name, std::string_view model) {
+    if (!Accepts(name) || !Accepts(model) || !FileExists(SaveFolderPath(model))) return false;
+    const auto files = ListFolder(SaveFolderPath(name), fs::file_type::regular);
+    return files && std::ranges::all_of(*files, [&](std::string_view file) {
+               return FileExists(PathIn(model, file)) || FileDelete(PathIn(name, file));
+           });
 }
 
 }  // namespace vanteris

@@ -34,5 +34,7 @@ bool DeleteGameFolder(std::string_view name);
 bool CopyGameFolder(std::string_view from, std::string_view to);
 // Makes an existing folder a copy of another. It is touched only once every file is safely on disk beside it.
 bool ReplaceGameFolder(std::string_view from, std::string_view to);
+// Deletes the folder's files that the model folder lacks.
+bool PruneGameFolder(std::string_view name, std::string_view model);
 
 }  // namespace vanteris

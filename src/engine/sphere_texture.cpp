@@ -23,7 +23,7 @@ int Modulo(std::int64_t value, int divisor) {
 }  // namespace
 
 std::optional<SphereTexture> SphereTexture::Load(std::string_view name, int discWidth, int discHeight) {
-    const std::optional<Bytes> file = FileReadDataQuietly(name);
+    const std::optional<Bytes> file = FileReadData(name);
     if (std::optional<IndexedImage> image = file ? ReadTga(*file) : std::nullopt) {
         return SphereTexture(std::move(*image), discWidth, discHeight);
     }

@@ -198,7 +198,7 @@ SpritePtr ReadSprite(ByteView file) {
     return reader.Ok() ? sprite : nullptr;
 }
 
-SpritePtr LoadSprite(std::string_view name) { return ReadOrReport(FileReadDataQuietly(name), name); }
+SpritePtr LoadSprite(std::string_view name) { return ReadOrReport(FileReadData(name), name); }
 
 SpritePtr LoadRecolouredSprite(std::string_view name, std::string_view colourTableName) {
     const std::optional<Bytes> colours = FileReadData(colourTableName);

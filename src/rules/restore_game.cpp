@@ -20,7 +20,9 @@ bool ifnRestaurePartie(std::string_view slot, bool copyToAuto) {
     fnRestaureSelectionDieu();
     cInter = static_cast<std::int8_t>(
         ifnChangeInter(cInter, cInterSuivant, iSelBulle, iSelNode, iSelPop, iSelVille, pMemDieu, true));
-    return !copyToAuto || EqualsIgnoringCase(slot, AutoFolder) || CopyGameFolder(slot, AutoFolder);
+    if (!copyToAuto || EqualsIgnoringCase(slot, AutoFolder)) return true;
+    // The messages and orders of the game played before must not pass for this one's.
+    return CopyGameFolder(slot, AutoFolder) && PruneGameFolder(AutoFolder, slot);
 }
 
 }  // namespace vanteris

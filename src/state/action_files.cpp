@@ -2,12 +2,12 @@
 
 #include "base/saturate.h"
 #include "base/settings.h"
+#include "state/creations.h"
+#include "state/reseau.h"
 #include "state/saved_game.h"
 #include "state/selection.h"
 #include "state/stored/images.h"
 #include "state/text_export.h"
-#include "state/creations.h"
-#include "state/reseau.h"
 
 namespace vanteris {
 namespace {
@@ -43,7 +43,6 @@ void (*SendOrdersHook)(Partie& partie) = nullptr;
 void fnSauveActionAuto(const Action& action) {
     if (bPartieReseau && (bServeur || ordersMuted)) return;
     FileAppend(GamePath(OrdersFile), ImageOf(action));
-    IdleTick(Pump::Yes);
     const bool atOnce = PartieEnCours.bEnvoiGarde == 1 || PartieEnCours.bEnvoiImmediat == 1;
     if (atOnce && SendOrdersHook) SendOrdersHook(PartieEnCours);
 }
@@ -59,11 +58,7 @@ void SaveOrder(Action order, bool created, Partie& partie) {
 MutedOrders::MutedOrders(bool muted) : wereMuted_(ordersMuted) { ordersMuted = wereMuted_ || muted; }
 MutedOrders::~MutedOrders() { ordersMuted = wereMuted_; }
 
-bool fnEcritAction(const Action& action, File& file) {
-    const bool written = FileWrite(file, ImageOf(action));
-    IdleTick(Pump::Yes);
-    return written;
-}
+bool fnEcritAction(const Action& action, File& file) { return FileWrite(file, ImageOf(action)); }
 
 bool fnChargeFichierActions(RecordList<Action>& actions, std::string_view path) {
     const std::optional<Bytes> bytes = FileReadAll(path);

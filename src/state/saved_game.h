@@ -12,6 +12,7 @@ namespace vanteris {
 
 struct Dieu;
 struct Partie;
+struct Pop;
 
 enum class SaveForm {
     Full,
@@ -43,6 +44,8 @@ extern std::string szErreurChargement;
 bool DecodeGame(ByteView bytes, Partie& partie, SaveForm form);
 // Overwrites the god, only if the bytes are a whole god of the same number.
 bool ifnChargeDataDieu(Dieu& dieu, ByteView bytes);
+// Overwrites the population's race, only if the bytes are a block of one whole race, whatever its count says.
+bool ifnChargeDataPopulation_Race(Pop& pop, ByteView bytes);
 
 // `DecodeGame` from a file, with a warning for one that is there but damaged. Both rebuild the power indexes
 // and see to a chaos god. The full read also names the races and powers in the current language.

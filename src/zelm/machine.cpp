@@ -5,7 +5,8 @@
 
 namespace vanteris::zelm {
 
-Machine::Machine(Config config) : config_(std::move(config)), guest_(std::make_unique<Guest>(config_, inbox_)) {
+Machine::Machine(Config config)
+    : config_(std::move(config)), guest_(std::make_unique<Guest>(config_, inbox_)) {
     TellAddress();
 }
 
@@ -17,17 +18,10 @@ void Machine::Send(std::string_view line) {
     Words words = ParseLine(line);
     if (words.front() == "IP") return TellAddress();
     if (words.front() == "VT_SERVER" && words.size() == 3) return Host(words[1], words[2]);
-    busy_ = true;
     hub_ ? hub_->Send(std::move(words)) : guest_->Send(std::move(words));
-    busy_ = false;
 }
 
-void Machine::Poll() {
-    if (busy_) return;
-    busy_ = true;
-    hub_ ? hub_->Poll() : guest_->Poll();
-    busy_ = false;
-}
+void Machine::Poll() { hub_ ? hub_->Poll() : guest_->Poll(); }
 
 std::optional<std::string> Machine::Deliver() {
     while (!inbox_.empty()) {
@@ -40,7 +34,9 @@ std::optional<std::string> Machine::Deliver() {
     return std::nullopt;
 }
 
-void Machine::TellAddress() { inbox_.push_back({.words = {"LocalIP", ReachableAddress(config_.listenAddress)}}); }
+void Machine::TellAddress() {
+    inbox_.push_back({.words = {"LocalIP", ReachableAddress(config_.listenAddress)}});
+}
 
 void Machine::Host(const std::string& game, const std::string& god) {
     hub_.reset();

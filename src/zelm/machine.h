@@ -37,8 +37,6 @@ private:
     Inbox inbox_;
     std::unique_ptr<Guest> guest_;
     std::unique_ptr<Hub> hub_;
-    // Reading a file pumps the window's messages, which polls.
-    bool busy_ = false;
 };
 
 }  // namespace vanteris::zelm

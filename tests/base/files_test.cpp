@@ -7,6 +7,7 @@
 
 #include "base/game_folders.h"
 #include "base/names.h"
+#include "platform/messages.h"
 #include "platform/paths.h"
 #include "support/game_folder.h"
 
@@ -43,6 +44,17 @@ TEST_F(Files, LinesSkipBlankOnesAndComeInPiecesWhenLong) {
     EXPECT_EQ(FileReadDataLines("a.txt", 5), (Lines{"ABC", "ABCD", "EFGH", "D"}));
     folder.Write("NOMS2.TXT", ";comment\nAda\n\nBartholomew\n");
     EXPECT_EQ(ifnChargeNoms("NOMS", 2), (Lines{"Ada", "Bartholom"}));
+}
+
+TEST_F(Files, ReadingLeavesThePlayersInputWaiting) {
+    const std::string text = std::string(200'000, '\n') + "last";
+    folder.Write("long.txt", text);
+    const platform::Message press = platform::MouseMessage(platform::MsgLeftDown, 3, 4);
+    platform::PostMessage(press);
+    EXPECT_EQ(AsText(FileReadData("long.txt").value()), text);
+    folder.Write("short.txt", "one\ntwo");
+    EXPECT_EQ(FileReadDataLines("short.txt"), (Lines{"one", "two"}));
+    EXPECT_EQ(platform::GetMessage(), press);
 }
 
 TEST_F(Files, AFullDiskLeavesTheOldContent) {

@@ -1,5 +1,6 @@
 #include "rules/restore_game.h"
 
+#include "base/files.h"
 #include "base/game_folders.h"
 #include "state/saved_game.h"
 #include "support/world.h"
@@ -19,6 +20,7 @@ TEST_F(RestoreGame, ThePlayerReturnsToTheSavedViewAndPaysForItOnce) {
 
     fnLiberePartie(partie);
     ClearAutoGameFolder();
+    folder.Write("SAVE\\AUTO\\MSG2.TXT", "of another game");
     EXPECT_FALSE(ifnRestaurePartie("Missing", true));
     EXPECT_FALSE(ifnRestaurePartie("..\\SAVE\\Mine", false));
     ASSERT_TRUE(ifnRestaurePartie("Mine", true));
@@ -27,6 +29,7 @@ TEST_F(RestoreGame, ThePlayerReturnsToTheSavedViewAndPaysForItOnce) {
     EXPECT_EQ(pMemBulle->iIdent, foreignBubble);
     EXPECT_EQ(pMemDieu->iFluxDivin, 970);
     EXPECT_EQ(folder.Read("SAVE\\AUTO\\MSG1.TXT"), "news");
+    EXPECT_FALSE(FileExists(GamePath("SAVE\\AUTO\\MSG2.TXT")));
 }
 
 }  // namespace

@@ -231,6 +231,19 @@ TEST_F(SavedGame, ShortRecordsKeepTheirInitialValues) {
     EXPECT_EQ(partie.pLBulles.First()->pLNodes.First()->pLCarte.Count(), 2);
 }
 
+TEST_F(SavedGame, APopulationTakesARaceBlockWholeOrNotAtAll) {
+    Pop pop;
+    const Bytes block = Words({0, 4, 7, 1, 4, 9}) + EmptyBlocks(7);
+    EXPECT_FALSE(ifnChargeDataPopulation_Race(pop, Slice(block, 0, block.size() - 1)));
+    EXPECT_FALSE(ifnChargeDataPopulation_Race(pop, Words({1, 197})));
+    EXPECT_EQ(szErreurChargement, "erreur ifnChargeDataPopulation_Race 197:196");
+    EXPECT_EQ(pop.race.iIdent, 0);
+
+    ASSERT_TRUE(ifnChargeDataPopulation_Race(pop, block));
+    EXPECT_EQ(pop.race.iIdent, 7);
+    EXPECT_EQ(pop.race.pLIdTerrainFavorable, Ident{9});
+}
+
 TEST_F(SavedGame, ADamagedFileIsExplainedAndChangesNothing) {
     const Bytes toCity = EmptyBlocks(1) + Words({1, 4, 1, 1, 4, 0});
     const std::vector<std::pair<Bytes, std::string>> cases = {

@@ -20,6 +20,7 @@ void Mixer::Mix(std::span<std::int16_t> samples) {
     const std::lock_guard lock(mutex_);
     sum_.assign(samples.size(), 0);
     for (SoundBuffer* buffer : buffers_) buffer->AddTo(sum_);
+    ++blocksMixed_;
     std::ranges::transform(sum_, samples.begin(), [](float value) {
         return static_cast<std::int16_t>(std::clamp(value + std::copysign(0.5F, value), -32768.0F, 32767.0F));
     });

@@ -22,10 +22,13 @@ class SoundBuffer;
 class Mixer {
 public:
     void Mix(std::span<std::int16_t> samples);
+    // No cursor moves while this stays the same, and it is quicker to read than the clock.
+    std::uint32_t BlocksMixed() const { return blocksMixed_.load(std::memory_order_relaxed); }
 
 private:
     friend class SoundBuffer;
 
+    std::atomic<std::uint32_t> blocksMixed_ = 0;
     std::mutex mutex_;
     std::vector<SoundBuffer*> buffers_;
     std::vector<float> sum_;

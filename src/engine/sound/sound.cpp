@@ -73,7 +73,11 @@ void SetEffectVolume(int channel, int volume) {
 }
 
 void UpdateEffects() {
-    if (bSon) std::ranges::for_each(EffectChannels, ChannelService);
+    if (!bSon) return;
+    for (SoundChannel& channel : EffectChannels) {
+        // Spares the idle tick a call for each silent channel.
+        if (channel.buffer) ChannelService(channel);
+    }
 }
 
 }  // namespace vanteris

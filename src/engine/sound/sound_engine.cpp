@@ -1,6 +1,7 @@
 #include "engine/sound/sound_engine.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/settings.h"
 #include "engine/sound/sound.h"
@@ -22,6 +23,7 @@ constexpr int LastPlayableSlot = 18;
 
 std::array<SoundChannel, 20> EffectList;
 std::uint32_t lastMusicService = 0;
+std::uint32_t lastBlockSeen = 0;
 
 }  // namespace
 
@@ -56,6 +58,8 @@ bool SoundPlayMusic(const std::string& path, int volume) {
 bool SoundReplayMusic() { return ChannelLoad(MusicChannel, MusicChannel.fileName); }
 
 bool SoundMusicTick() {
+    const std::uint32_t block = SoundMixer->BlocksMixed();
+    if (std::exchange(lastBlockSeen, block) == block) return true;
     const std::uint32_t now = platform::Ticks();
     if (now - lastMusicService < MusicServicePeriod) return true;
     lastMusicService = now;

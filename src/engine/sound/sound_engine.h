@@ -21,6 +21,7 @@ bool UsesStreams();
 bool SoundPlayMusic(const std::string& path, int volume);
 bool SoundReplayMusic();
 // False once the music has ended, or when there is none. Between two services it answers true.
+// The sound must have been started.
 bool SoundMusicTick();
 bool SoundPlayEffect(const std::string& path, int channel, int loopCount);
 

@@ -36,7 +36,7 @@ std::size_t LineLength(std::string_view text) {
 
 MessageFile::MessageFile(int iIdDieu) : name(MessageFileName(iIdDieu)) {
     if (FileGetDataLen(name) == 0) return;
-    content = FileReadDataQuietly(name).value_or(Bytes());
+    content = FileReadData(name).value_or(Bytes());
     const std::string_view text = AsText(content);
     for (const std::string_view line : SoundMessageLines(text))
         lines.push_back({static_cast<std::size_t>(line.data() - text.data()), line.size()});

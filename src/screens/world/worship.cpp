@@ -214,7 +214,7 @@ private:
     Congregation congregation;
     int hovered = NoElement;
 
-    // Reading the still again would pump messages, and swallow the second half of a double click.
+    // Kept, because the scene is drawn over it again at every change.
     ScreenBuffer emptySanctuary;
     const SpritePtr furniture = LoadSprite("INTER\\cprier1.spr");
     SpritePtr portrait;

@@ -40,6 +40,14 @@ public:
         NestedBlocks(*this, record);
     }
 
+    // The block's count is not used.
+    template <class T>
+    void SingleRecordBlock(T& record, std::string_view sizeError) {
+        in_.I32();
+        const int size = in_.I32();
+        if (CheckRead() && CheckSizes(1, size, TypeOf<T>().imageSize, sizeError)) Record(record, size);
+    }
+
     template <class T>
     void Block(RecordList<T>& list, const Context& context = {}) {
         ListBuilder<T> builder;

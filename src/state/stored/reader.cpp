@@ -135,6 +135,15 @@ bool ifnChargeDataDieu(Dieu& dieu, ByteView bytes) {
     return true;
 }
 
+bool ifnChargeDataPopulation_Race(Pop& pop, ByteView bytes) {
+    DefRace loaded;
+    stored::BlockReader file(bytes);
+    file.SingleRecordBlock(loaded, "erreur ifnChargeDataPopulation_Race %d:%d");
+    szErreurChargement = file.Finish();
+    if (szErreurChargement.empty()) pop.race = std::move(loaded);
+    return szErreurChargement.empty();
+}
+
 bool ifnChargePartie(Partie& partie, std::string_view path) { return ReadGame(partie, path, SaveForm::Full); }
 
 bool ifnChargePartieResultats(Partie& partie, std::string_view path) {
