@@ -11,6 +11,7 @@ bool WindowMinimized = false;
 Message LastMouseMessage;
 bool EscapePressed = false;
 bool PendingClose = false;
+bool PumpHeld = false;
 std::optional<Message> PendingButtonUp;
 
 void MainWindowProc(const Message& message) {
@@ -28,6 +29,7 @@ std::optional<Message> TakeMessage() {
 
 bool PumpOneMessage() {
     if (PumpNetworkHook) PumpNetworkHook();
+    if (PumpHeld) return false;
     const std::optional<Message> message = TakeMessage();
     if (!message) return false;
     if (message->IsCloseRequest()) PendingClose = true;

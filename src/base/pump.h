@@ -33,4 +33,7 @@ bool PumpOneMessage();
 // Puts the button release and the close request that the pump took back in the queue. A poll starts with it.
 void RepostPendingMessages();
 
+// While set, the pump leaves the window's messages in their queue.
+extern bool PumpHeld;
+
 }  // namespace vanteris

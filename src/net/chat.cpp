@@ -9,6 +9,7 @@
 #include "rules/deeds.h"
 #include "state/partie.h"
 #include "state/selection.h"
+#include "ui/dispatcher.h"
 #include "ui/popups.h"
 #include "ui/screen_state.h"
 #include "ui/ui_text.h"
@@ -20,14 +21,14 @@ constexpr std::string_view TalkRequest = "VOB00901";
 
 // Still in the wizard, beaten, asleep, or on the way to meet somebody.
 bool IsUnavailable() {
-    return PartieEnCours.iCptTour <= 0 || pMemDieu->bElimine || pMemDieu->bEndormi || cModeRencontre != AucuneRencontre;
+    return PartieEnCours.iCptTour <= 0 || pMemDieu->bElimine || pMemDieu->bEndormi ||
+           cModeRencontre != AucuneRencontre;
 }
 
 void GoAndMeet(int iIdDieu, CodeChat reason, Inter screen) {
-    bSortieEcran = true;
     cModeRencontre = reason;
     iIdDieuCible = iIdDieu;
-    cInterSuivant = screen;
+    ForceScreen(screen);
 }
 
 void ReceiveChallenge(int iIdDieu) {
@@ -77,8 +78,16 @@ bool fnEnvoiChat(int iIdDieu, CodeChat code, std::string_view text) {
     const Dieu* dieu = PartieEnCours.pLDieux.Find(iIdDieu);
     if (!bPartieReseau || !dieu || dieu->iTypeDieu != DieuJoueur) return false;
     if (code == ChatCombat) OpenDuel(iIdDieu);
-    SendLine({"VT_SENDCHAT", szIdZELMJoueur, dieu->szIdZELM.str(), static_cast<char>(code) + std::string(text)});
+    SendLine(
+        {"VT_SENDCHAT", szIdZELMJoueur, dieu->szIdZELM.str(), static_cast<char>(code) + std::string(text)});
     return true;
+}
+
+void CallOffMeeting(Partie& partie) {
+    if (bCombatDivin || cModeRencontre != AucuneRencontre || cInter == InterRencontre)
+        fnEnvoiChat(iIdDieuCible, ChatQuitte);
+    CloseDuel(partie);
+    cModeRencontre = AucuneRencontre;
 }
 
 void ifnRecoitChat(Ecran& screen, std::string_view sender, std::string_view codeAndText) {

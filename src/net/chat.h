@@ -9,6 +9,7 @@
 namespace vanteris {
 
 class Ecran;
+struct Partie;
 
 enum CodeChat : char {
     ChatCombat = '0',
@@ -33,6 +34,8 @@ inline std::string szTexteChatRecu;
 
 // False, with nothing sent, for a god that has no player or outside a network game.
 bool fnEnvoiChat(int iIdDieu, CodeChat code, std::string_view text = {});
+// Ends a talk or a combat, begun or only agreed, and tells the other player.
+void CallOffMeeting(Partie& partie);
 // The handler: the sender's network name, then the code and its text.
 void ifnRecoitChat(Ecran& screen, std::string_view sender, std::string_view codeAndText);
 

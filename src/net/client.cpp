@@ -16,9 +16,10 @@
 #include "state/saved_game.h"
 #include "state/screen_history.h"
 #include "state/selection.h"
-#include "ui/screen_state.h"
+#include "ui/dispatcher.h"
 #include "ui/orders.h"
 #include "ui/power_use.h"
+#include "ui/screen_state.h"
 
 namespace vanteris {
 namespace {
@@ -104,10 +105,7 @@ void ifnRecoitDebutPartie(Partie& partie, std::string_view debutPath, std::strin
 bool ifnRecoitResultats(Partie& partie, std::string_view resultsPath, std::string_view messagesPath) {
     iPhaseReseau = PhaseResultats;
     if (partie.iCptTour < 0) return true;
-    if (bCombatDivin || cModeRencontre != AucuneRencontre || cInter == InterRencontre)
-        fnEnvoiChat(iIdDieuCible, ChatQuitte);
-    CloseDuel(partie);
-    cModeRencontre = AucuneRencontre;
+    CallOffMeeting(partie);
 
     const bool loaded = Load(partie, resultsPath, true);
     iSelDieu = iIdDieuReseau;
@@ -120,10 +118,7 @@ bool ifnRecoitResultats(Partie& partie, std::string_view resultsPath, std::strin
     if (partie.iCptTour <= 0) bInterDirect = true;
     EnterLoadedWorld(messagesPath);
     bResultatsRecus = true;
-    if (cInter != InterFinTourClient || bSortieEcran) {
-        cInterSuivant = InterFinTourClient;
-        bSortieEcran = true;
-    }
+    if (cInter != InterFinTourClient || bSortieEcran) ForceScreen(InterFinTourClient);
     return true;
 }
 

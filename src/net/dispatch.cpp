@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "base/pump.h"
 #include "base/settings.h"
-#include "platform/messages.h"
 #include "net/bridge.h"
 #include "net/chat.h"
 #include "net/client.h"
@@ -12,9 +12,11 @@
 #include "net/host.h"
 #include "net/messages.h"
 #include "net/session.h"
+#include "platform/messages.h"
 #include "state/partie.h"
 #include "state/screen_history.h"
 #include "state/selection.h"
+#include "ui/dispatcher.h"
 #include "ui/popups.h"
 #include "ui/screen_state.h"
 
@@ -24,8 +26,8 @@ namespace {
 std::string_view Word(const MsgReseau& message, int index) { return zelm::Unquoted(message[index]); }
 
 void LeaveScreenFor(Inter next) {
-    cInterSuivant = next;
-    bInterDirect = bSortieEcran = true;
+    ForceScreen(next);
+    bInterDirect = true;
 }
 
 std::optional<Answer> AskAboutClosure(Ecran& screen) {
@@ -145,6 +147,8 @@ bool ifnTraiteMsgReseau(Ecran& screen) {
     if (!message) return false;
     justHandled = true;
     const NumMsgReseau number = MessageNumber(message->front());
+    // The player cannot see a message come, so the walks of its handler must not throw a click away.
+    const bool wasHeld = std::exchange(PumpHeld, true);
     if (number == VtChat) {
         ifnRecoitChat(screen, Word(*message, 1), Word(*message, 3));
     } else if (bServeur) {
@@ -152,6 +156,7 @@ bool ifnTraiteMsgReseau(Ecran& screen) {
     } else {
         ifnMsgClient(number, *message, PartieEnCours, screen);
     }
+    PumpHeld = wasHeld;
     // Last, because a handler's question box polls too.
     iMsgReseau = number;
     return true;

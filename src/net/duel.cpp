@@ -81,7 +81,8 @@ void TakeMoves(const Dieu& opponent, ByteView step, RecordList<Action>& moves) {
     moves.Clear();
     fnChargeFichierCombat(moves, step);
     int room = CoupsParTourCombat(opponent.cRang);
-    moves.RemoveIf([&](Action& move) { return move.iIdDieu != opponent.iIdent || !MakeSafe(move) || room-- <= 0; });
+    moves.RemoveIf(
+        [&](Action& move) { return move.iIdDieu != opponent.iIdent || !MakeSafe(move) || room-- <= 0; });
 }
 
 std::string CombatPath(const Partie& partie, int iIdDieu, int iIdAdversaire) {
@@ -166,7 +167,9 @@ void EndCombat(Partie& partie, int iIdAdversaire, ResultatCombat result) {
     const std::optional<Action> defeat = DefeatOrder(result, iIdAdversaire);
     if (!bServeur) return ReportCombat(partie, partie.pLDieux.Find(iIdAdversaire), defeat);
     // The combat screen applies every other outcome to the host's world.
-    if (result == ResultatCombat::RedditionA && pMemDieu) ApplyDeed(*pMemDieu, *defeat, partie);
+    if (result != ResultatCombat::RedditionA || !pMemDieu) return;
+    ApplyDeed(*pMemDieu, *defeat, partie);
+    if (Seat* seat = FindSeat(HostPlayerName)) seat->beaten = true;
 }
 
 void OpenDuel(int iIdAdversaire) { duel = {.iIdAdversaire = iIdAdversaire}; }

@@ -13,6 +13,8 @@ struct Partie;
 
 // Whether a game or a god can go by this name, which ends up in paths and in quoted words.
 bool IsNetworkName(std::string_view name);
+// The chaos god's name is taken besides.
+bool IsNetworkGodName(std::string_view name);
 
 // Announces the game. If it cannot be hosted, a box and `PhaseConnexionFermee` follow.
 void fnEnvoiServeur(std::string_view gameName, std::string_view godName);

@@ -37,9 +37,9 @@ bool IsTaken(int Seat::*field, int number) {
 
 bool CanSeat(std::string_view godName, const Partie& partie) {
     const auto hasName = [=](const Seat& seat) { return EqualsIgnoringCase(seat.godName, godName); };
-    return seating.stage == HostStage::Lobby && std::ssize(seating.seats) < std::min(NbJoueursMax, partie.iNbBullesMax) &&
-           IsNetworkName(godName) && !EqualsIgnoringCase(godName, "Tumul") &&
-           std::ranges::none_of(seating.seats, hasName);
+    return seating.stage == HostStage::Lobby &&
+           std::ssize(seating.seats) < std::min(NbJoueursMax, partie.iNbBullesMax) &&
+           IsNetworkGodName(godName) && std::ranges::none_of(seating.seats, hasName);
 }
 
 Seat& AddSeat(std::string_view player, std::string_view godName, const Partie& partie) {
@@ -55,6 +55,10 @@ Seat& AddSeat(std::string_view player, std::string_view godName, const Partie& p
 }  // namespace
 
 bool IsNetworkName(std::string_view name) { return zelm::IsName(name); }
+
+bool IsNetworkGodName(std::string_view name) {
+    return IsNetworkName(name) && !EqualsIgnoringCase(name, "Tumul");
+}
 
 void fnEnvoiServeur(std::string_view gameName, std::string_view godName) {
     SendLine({"VT_SERVER", std::string(gameName), std::string(godName)});
@@ -92,7 +96,8 @@ bool ifnInscritJoueur(Partie& partie, std::string_view player, std::string_view 
 
 void fnEnvoiDebutPartie(const Seat& seat, const Partie& partie) {
     const std::string path = NetworkPath(partie, Format("DEBUT_%d.TXT", seat.iIdDieu));
-    FileReplace(ExchangeFile(path), AsBytes(Format("%d\n%d\n%s\n", seat.iIdDieu, seat.iNumBulle, seat.player)));
+    FileReplace(ExchangeFile(path),
+                AsBytes(Format("%d\n%d\n%s\n", seat.iIdDieu, seat.iNumBulle, seat.player)));
     SendLine({"VT_DEBUT_PARTIE", seat.player, path, NetworkPath(partie, ParametersFile)});
 }
 

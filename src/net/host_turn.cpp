@@ -41,10 +41,12 @@ void GatherMessages(Seat& seat, const Dieu& dieu, const Partie& partie) {
     }
 }
 
-// The files live only until the machine has taken them, so appending creates them, without a wait for the disk.
+// The files live only until the machine has taken them, so appending creates them, without a wait for the
+// disk.
 void SendGame(std::string_view message, Seat& seat, const Dieu& dieu, const Partie& partie, SaveForm form) {
     GatherMessages(seat, dieu, partie);
-    const std::string game = NetworkPath(partie, Format("RESULTATS_%d_T%d.SAV", dieu.iIdent, partie.iCptTour));
+    const std::string game =
+        NetworkPath(partie, Format("RESULTATS_%d_T%d.SAV", dieu.iIdent, partie.iCptTour));
     const std::string messages = NetworkPath(partie, HostMessageFileName(dieu, partie.iCptTour));
     iSelDieu = dieu.iIdent;
     FileAppend(ExchangeFile(game), EncodeGame(partie, form));
@@ -89,6 +91,15 @@ void fnEnvoiOrdresAttendus(Partie& partie) {
     }
 }
 
+// A beaten host ends every turn at once. Were all the rivals cut off, ages would pass before they came back.
+// A last one who is gone has left as the winner.
+bool NobodyIsPlaying(Partie& partie) {
+    const auto inGame = [&](const Seat& seat) { return IsInGame(seat, partie); };
+    const auto played = [](const Seat& seat) { return !seat.IsHost() && seat.bOrdresRecus; };
+    return HostIsBeaten() && std::ranges::count_if(seating.seats, inGame) > 1 &&
+           std::ranges::none_of(seating.seats, played);
+}
+
 // Moves on once nobody is awaited any more.
 void Recount(Partie& partie) {
     int total = 0;
@@ -103,7 +114,8 @@ void Recount(Partie& partie) {
             fnEnvoiOrdresAttendus(partie);
     } else if (seating.stage == HostStage::Results) {
         fnEnvoiDebutTour(partie);
-    } else if (seating.stage == HostStage::Orders && iPhaseReseau == PhaseOrdresAttendus) {
+    } else if (seating.stage == HostStage::Orders && iPhaseReseau == PhaseOrdresAttendus &&
+               !NobodyIsPlaying(partie)) {
         seating.stage = HostStage::Resolution;
         seating.resolvedTurn = partie.iCptTour;
         iPhaseReseau = PhaseOrdresComplets;
@@ -139,8 +151,8 @@ void ifnAccuseReception(Partie& partie, std::string_view player, Accuse what) {
 
 void fnChargeOrdresJoueur(Partie& partie, std::string_view player, std::string_view path) {
     Seat* seat = FindSeat(player);
-    const bool timely =
-        seat && !seat->absent && seating.stage == HostStage::Orders && path == OrdersPath(partie, seat->iIdDieu);
+    const bool timely = seat && !seat->absent && seating.stage == HostStage::Orders &&
+                        path == OrdersPath(partie, seat->iIdDieu);
     if (timely) CollectOrders(*seat, ExchangeFile(path), partie);
     FileDelete(ExchangeFile(path));
     if (!timely) return;
@@ -173,7 +185,8 @@ void fnRecoitAbandonDieu(Partie& partie, std::string_view player) {
 
 void WelcomeBack(Seat& seat, Partie& partie) {
     seat.absent = seat.returning = true;
-    if (!IsInGame(seat, partie) || (seating.stage == HostStage::Orders && !seat.bOrdresRecus)) Reseat(seat, partie);
+    if (!IsInGame(seat, partie) || (seating.stage == HostStage::Orders && !seat.bOrdresRecus))
+        Reseat(seat, partie);
     Recount(partie);
 }
 

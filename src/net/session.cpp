@@ -40,6 +40,11 @@ void LeaveNetworkGame() {
     cModeRencontre = AucuneRencontre;
 }
 
+bool HostIsBeaten() {
+    const Seat* seat = FindSeat(HostPlayerName);
+    return seat && !IsInGame(*seat, PartieEnCours);
+}
+
 bool HostMustStay() {
     const auto playsOn = [](const Seat& seat) { return !seat.IsHost() && IsInGame(seat, PartieEnCours); };
     return bServeur && bPartieReseau && PartieEnCours.iCptTour != TourPartieFinie &&

@@ -35,6 +35,8 @@ inline bool bOrdresEnvoyes = false;
 // victory, an abandoned wizard, a new game and a load.
 void LeaveNetworkGame();
 
+// This machine hosts the game, and its own god has lost.
+bool HostIsBeaten();
 // This machine's god has lost, but the others still need their host: in place of leaving the game, it goes to
 // `InterFinTourServeur` and resolves their turns.
 bool HostMustStay();

@@ -12,6 +12,12 @@ void ExecuteMenuPrincipal();
 void ExecuteOptions();
 void ExecuteNouvellePartie();
 
+// Playing with others
+void ExecuteReseau();
+void ExecuteConnexion();
+void ExecuteFinTourServeur();
+void ExecuteFinTourClient();
+
 // Creation
 void ExecuteCreationDieu();
 void ExecuteCreationNode();

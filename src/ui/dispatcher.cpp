@@ -1,6 +1,7 @@
 #include "ui/dispatcher.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/files.h"
 #include "base/settings.h"
@@ -25,6 +26,8 @@ namespace vanteris {
 namespace {
 
 using Screens = std::span<const ScreenEntry>;
+
+std::int8_t forcedScreen = InterAucun;
 
 const ScreenEntry* FindScreen(Screens screens, int number) {
     const auto entry = std::ranges::find(screens, number, &ScreenEntry::number);
@@ -76,6 +79,8 @@ void RunScreen(Screens screens) {
     if (cInter != InterCombat && cInter != InterChoixPouvoir) GiveUpCombat();
     if (ScreenEnteredHook) ScreenEnteredHook(cInter);
     entry->execute();
+    const std::int8_t forced = std::exchange(forcedScreen, InterAucun);
+    if (bSortieEcran && forced != InterAucun) cInterSuivant = forced;
 }
 
 // Defeat wins over sleep, and sleep over a cost that was not covered.
@@ -100,6 +105,11 @@ void ShutDown() {
 }
 
 }  // namespace
+
+void ForceScreen(int screen) {
+    cInterSuivant = forcedScreen = static_cast<std::int8_t>(screen);
+    bSortieEcran = true;
+}
 
 void RunScreens(Screens screens) {
     StartUp(screens);

@@ -20,4 +20,8 @@ inline std::uint32_t StartTick = 0;
 // that the table lacks leads to the main menu.
 void RunScreens(std::span<const ScreenEntry> screens);
 
+// For the network: sets `bSortieEcran`, and this screen follows, whichever the running one asks for as it
+// leaves. Clearing `bSortieEcran` takes the request back.
+void ForceScreen(int screen);
+
 }  // namespace vanteris

@@ -33,6 +33,10 @@ namespace vanteris {
 // In both `lastMessage` and `lastKey`: the window's close button, or Alt+F4.
 constexpr int CloseRequest = 115;
 
+// How an entry shows what is typed.
+enum class Echo { Plain, Masked };
+std::string Echoed(std::string_view text, Echo echo);
+
 class Ecran : public WidgetTable {
 public:
     Ecran();
@@ -47,7 +51,8 @@ public:
     void ResetInput();
     // Modal, until Enter; it cannot be cancelled. Gives at most `size` - 1 characters, and `initial` for an
     // empty entry.
-    std::string InputText(int size, Point at, std::string_view initial, const TextLook& look);
+    std::string InputText(int size, Point at, std::string_view initial, const TextLook& look,
+                          Echo echo = Echo::Plain);
 
     // What the last poll found. Each key press is reported once.
     int lastMessage = 0;  // a mouse message's number, `CloseRequest` or 0

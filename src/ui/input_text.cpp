@@ -36,7 +36,12 @@ bool Edit(std::string& text, std::size_t longest, const Message& message) {
 
 }  // namespace
 
-std::string Ecran::InputText(int size, Point at, std::string_view initial, const TextLook& look) {
+std::string Echoed(std::string_view text, Echo echo) {
+    constexpr char Mask = '+';
+    return echo == Echo::Masked ? std::string(text.size(), Mask) : std::string(text);
+}
+
+std::string Ecran::InputText(int size, Point at, std::string_view initial, const TextLook& look, Echo echo) {
     const auto longest = static_cast<std::size_t>(std::clamp(size - 1, 0, LongestEntry));
     // Copied, as it may be the text of a widget.
     std::string fallback(initial.substr(0, longest));
@@ -54,7 +59,7 @@ std::string Ecran::InputText(int size, Point at, std::string_view initial, const
             entered = Edit(text, longest, *message);
         }
         if (blink.Due()) caret = !caret;
-        SetText(line, text + (caret && !entered ? '_' : ' '));
+        SetText(line, Echoed(text, echo) + (caret && !entered ? '_' : ' '));
         Update();
         Draw();
     }

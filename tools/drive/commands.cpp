@@ -1,12 +1,17 @@
 #include "drive/commands.h"
 
 #include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 #include <utility>
 
 #include "base/text.h"
 #include "common/png.h"
 #include "drive/keys.h"
 #include "drive/monkey.h"
+#include "drive/values.h"
 #include "platform/headless/headless.h"
 #include "platform/window.h"
 
@@ -17,6 +22,12 @@ namespace headless = platform::headless;
 
 // How long the game may take, by its own clock, over anything that a script waits for.
 constexpr std::uint32_t Patience = 180'000;
+
+// Other processes take real time, so among them a frame of waiting lasts as long as the game believes.
+void KeepPace(const Run& run) {
+    if (!run.peers.empty())
+        std::this_thread::sleep_for(std::chrono::milliseconds(headless::FrameMilliseconds));
+}
 
 void Press(int x, int y) {
     headless::MoveMouse(x, y);
@@ -97,6 +108,49 @@ Step Monkey(Arguments& arguments) {
     };
 }
 
+std::filesystem::path PeersFile(const Run& run, const std::string& name) {
+    if (run.peers.empty()) throw Failure("the script names no folder of peers");
+    return std::filesystem::path(run.peers) / name;
+}
+
+Step Signal(Arguments& arguments) {
+    return [name = arguments.Word()](Run& run) {
+        if (!std::ofstream(PeersFile(run, name))) throw Failure("the signal cannot be written");
+        return true;
+    };
+}
+
+// The peer that is awaited has its own patience, so this has none to lose.
+Step AwaitSignal(Arguments& arguments) {
+    return [name = arguments.Word()](Run& run) {
+        if (std::filesystem::exists(PeersFile(run, name))) return true;
+        KeepPace(run);
+        return false;
+    };
+}
+
+Step Share(Arguments& arguments) {
+    return [name = arguments.Word()](Run& run) {
+        if (!(std::ofstream(PeersFile(run, name)) << ReadValue(name)))
+            throw Failure("the value cannot be written");
+        return true;
+    };
+}
+
+Step Match(Arguments& arguments) {
+    return [name = arguments.Word()](Run& run) {
+        std::string shared;
+        if (!std::getline(std::ifstream(PeersFile(run, name)), shared)) throw Failure("nothing was shared");
+        const std::string value = ReadValue(name);
+        if (value != shared) throw Failure(Format("it is %s, not %s", value, shared));
+        return true;
+    };
+}
+
+Step Crash(Arguments&) {
+    return [](Run&) { return std::raise(SIGKILL) == 0; };
+}
+
 constexpr CommandKind Kinds[] = {
     {"move", Mouse<headless::MoveMouse>},
     {"click", Mouse<headless::Click>},
@@ -111,6 +165,11 @@ constexpr CommandKind Kinds[] = {
     {"wait", Wait},
     {"await screen", AwaitScreen},
     {"await exit", AwaitExit},
+    {"signal", Signal},
+    {"await signal", AwaitSignal},
+    {"share", Share},
+    {"match", Match},
+    {"crash", Crash},
     {"shot", Shot},
     {"monkey", Monkey},
 };
@@ -118,6 +177,7 @@ constexpr CommandKind Kinds[] = {
 }  // namespace
 
 bool KeepWaiting(const Run& run, std::string_view complaint) {
+    KeepPace(run);
     if (run.elapsed <= Patience) return false;
     const std::string where = run.screen ? Format("on screen %d", *run.screen) : "before any screen";
     throw Failure(Format("%s after %d s, %s", complaint, Patience / 1000, where));

@@ -8,6 +8,7 @@
 
 #include "base/text.h"
 #include "base/warnings.h"
+#include "drive/values.h"
 #include "platform/headless/headless.h"
 #include "ui/observer.h"
 
@@ -48,6 +49,7 @@ void PlayCommands() {
 }
 
 void OnFrame() {
+    WatchResults();
     // A command that keeps the game busy for long, as `resolve` does, is offered frames of its own.
     static bool playing = false;
     if (std::exchange(playing, true)) return;
@@ -76,6 +78,7 @@ void OnMissingData(std::string_view what) { FailUnlessAllowed(Format("missing %s
 
 void Drive(Script script, std::uint32_t seed, const std::function<int()>& game) {
     remaining = std::move(script);
+    run.peers = remaining.peers;
     run.random.seed(seed);
     headless::Machine().calendarTime = seed;
     headless::Machine().onFrame = OnFrame;

@@ -304,9 +304,10 @@ Step Until(Arguments& arguments) {
     };
 }
 
+template <bool Shown>
 Step UntilText(Arguments& arguments) {
     return [text = FromUtf8(arguments.Text())](Run& run) {
-        return FindText(text) || KeepWaiting(run, "not shown");
+        return FindText(text).has_value() == Shown || KeepWaiting(run, Shown ? "not shown" : "still shown");
     };
 }
 
@@ -343,7 +344,8 @@ constexpr CommandKind Kinds[] = {
     {"print", Print},
     {"remember", Remember},
     {"expect", Expect},
-    {"until text", UntilText},
+    {"until text", UntilText<true>},
+    {"until no text", UntilText<false>},
     {"until", Until},
 };
 

@@ -24,6 +24,10 @@ void ParseLine(std::string_view line, int number, Script& script) {
         script.allowed.push_back(arguments->Text());
         return;
     }
+    if (auto arguments = After("peers", line)) {
+        script.peers = arguments->Text();
+        return;
+    }
     if (auto arguments = After("repeat", line)) {
         const int times = arguments->Number();
         const std::string commands = arguments->Text();

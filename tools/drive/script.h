@@ -20,10 +20,11 @@ struct Failure : std::runtime_error {
 // What the commands know of the run.
 struct Run {
     std::optional<int> screen;
-    int visits = 0;  // to any screen, the same one again included
+    int visits = 0;                  // to any screen, the same one again included
     std::deque<int> screensEntered;  // since the last input, less those already awaited
     std::uint32_t elapsed = 0;       // milliseconds since the current command began
     bool ended = false;              // the game has returned
+    std::string peers;               // the folder shared with the other players' drivers, if there are any
     std::mt19937 random;             // the driver's own: the game's draws stay as they are
 };
 
@@ -40,6 +41,7 @@ struct Script {
     std::deque<Command> commands;
     // A box, or a report of missing data, fails the run unless it contains one of these.
     std::vector<std::string> allowed;
+    std::string peers;  // for `Run`
 };
 
 // UTF-8, one command a line; a line that starts with '#' is a comment. Throws `Failure`.

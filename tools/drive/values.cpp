@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "base/files.h"
 #include "base/settings.h"
@@ -10,6 +12,8 @@
 #include "drive/driver.h"
 #include "drive/script.h"
 #include "engine/sound/sound_engine.h"
+#include "net/client.h"
+#include "net/seats.h"
 #include "platform/headless/headless.h"
 #include "rules/requests.h"
 #include "screens/common/pointed_place.h"
@@ -17,6 +21,7 @@
 #include "state/action_files.h"
 #include "state/partie.h"
 #include "state/reseau.h"
+#include "state/saved_game.h"
 #include "state/selection.h"
 #include "state/tumul.h"
 #include "ui/city_scene.h"
@@ -137,6 +142,20 @@ std::string DigestWorld(int) {
     return Format("w%x", std::hash<std::string>()(text) % 0x1'0000'0000);
 }
 
+// Of every byte of the world as the last network turn left it, before any view had touched it.
+std::string resultsDigest;
+
+std::string DigestResults() {
+    // The header takes these from the machine.
+    auto view = std::tie(cInter, iObsAzim, iObsTang, iObsRoll, iSelDieu, iSelBulle, iSelNode, iSelPop,
+                         iSelRace, iSelVille);
+    const auto kept = std::apply([](auto&... field) { return std::tuple(std::exchange(field, 0)...); }, view);
+    const Bytes results = EncodeGame(PartieEnCours, SaveForm::Results);
+    view = kept;
+    return Format("%d/%x", PartieEnCours.iCptTour,
+                  std::hash<std::string_view>()(AsText(results)) % 0x1'0000'0000);
+}
+
 const Value Values[] = {
     Global("turn", PartieEnCours.iCptTour),
     Global("level", PartieEnCours.iNiveau),
@@ -147,6 +166,11 @@ const Value Values[] = {
     Located<int>("chaos-flux", []() -> int& { return ifnDieuTumul(PartieEnCours).iFluxDivin; }),
     {"order", DescribeOrder},
     {"world", DigestWorld},
+    {"results",
+     [](int) {
+         if (resultsDigest.empty()) throw Failure("no results have been exchanged");
+         return resultsDigest;
+     }},
 
     // The player's god
     Field("name", pMemDieu, &Dieu::szNom),
@@ -221,6 +245,7 @@ const Value Values[] = {
     Field("war", pMemPop, &Pop::iDureeGuerre),
     Field("inhabitants", pMemPop, &Pop::iPopu),
     Count("characteristic", [](int n) { return Need(pMemPop).race.aiCarac.at(n); }),
+    Count("node-powers", [](int) { return Need(pMemNode).pLPouvPerm.Count(); }),
     Count("nodes", [](int) { return Need(pMemBulle).pLNodes.Count(); }),
     Count("populations", [](int) { return Need(pMemNode).pLPop.Count(); }),
     Count("cities", [](int) { return Need(pMemPop).pLVilles.Count(); }),
@@ -269,6 +294,7 @@ const Value Values[] = {
     Global("combat-reserve", iFluxCombat),
     Global("object-mode", bModeObjet),
     Global("network", bPartieReseau),
+    Count("screen", [](int) { return cInter; }),
 
     // Options
     Global("transitions", bTransitions),
@@ -292,6 +318,12 @@ std::pair<const Value&, int> Find(std::string_view name) {
 }
 
 }  // namespace
+
+void WatchResults() {
+    static bool wereIn = false;
+    const bool in = bResultatsRecus || seating.stage == HostStage::Results;
+    if (!std::exchange(wereIn, in) && in) resultsDigest = DigestResults();
+}
 
 std::string ReadValue(std::string_view name) {
     const auto [value, n] = Find(name);

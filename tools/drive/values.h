@@ -11,4 +11,7 @@ namespace vanteris::drive {
 std::string ReadValue(std::string_view name);
 void WriteValue(std::string_view name, std::string_view text);
 
+// Once a frame, for the value "results".
+void WatchResults();
+
 }  // namespace vanteris::drive

@@ -90,9 +90,10 @@ private:
     }
 
     // The next game keeps the settings. A running game counts the player among its gods; a new one does not.
+    // After a network game it is a solo game with one rival.
     void CloseGame() {
         const int level = PartieEnCours.iNiveau;
-        const int opponents = PartieEnCours.iNbDieux - 1;
+        const int opponents = bPartieReseau ? 1 : PartieEnCours.iNbDieux - 1;
         DiscardGame();
         PartieEnCours.iNiveau = level;
         PartieEnCours.iNbDieux = opponents;

@@ -15,6 +15,7 @@
 #include "screens/common/name_prompt.h"
 #include "screens/common/narration.h"
 #include "screens/common/reserve_gauge.h"
+#include "screens/common/running_game.h"
 #include "screens/entries.h"
 #include "screens/flow/power_menu.h"
 #include "state/action_files.h"
@@ -71,7 +72,7 @@ public:
         using Self = EcranCreationDieu;
         for (const auto step : {&Self::GenerateWorld, &Self::ChooseMainDomain, &Self::ChooseSecondDomain,
                                 &Self::BuyPowers, &Self::ChooseAvatar, &Self::NameGod}) {
-            if (!(this->*step)() || Interrupted()) return fnRetourInter();
+            if (!(this->*step)() || Interrupted()) return GiveUp();
         }
         if (!bPartieReseau) CompleteWorld();
         bInterDirect = true;
@@ -79,6 +80,9 @@ public:
     }
 
 private:
+    // The other players must not wait for a god that will never be.
+    static void GiveUp() { bPartieReseau ? DiscardGame() : fnRetourInter(); }
+
     // The god is gone when the connection of a network game has been lost.
     bool Interrupted() const { return bSortieEcran || !dieu; }
     bool Escaped() const { return KeyPressed(platform::KeyEscape); }

@@ -10,6 +10,7 @@
 #include "screens/common/running_game.h"
 #include "screens/entries.h"
 #include "screens/flow/saved_games_page.h"
+#include "state/reseau.h"
 #include "state/saved_game.h"
 #include "state/screen_history.h"
 #include "state/selection.h"
@@ -63,13 +64,16 @@ std::string DescribeUptime() {
 class EcranMenuPrincipal : public Ecran {
 public:
     EcranMenuPrincipal() {
-        for (int i = 0; i < std::ssize(Items); ++i) buttons[i] = AddTextButton(UiText(Items[i].text), ItemAt(i));
+        for (int i = 0; i < std::ssize(Items); ++i)
+            buttons[i] = AddTextButton(UiText(Items[i].text), ItemAt(i));
         UpdateButtons();
         if (cDebug > 0) uptime = AddText("", UptimeAt);
         SetBackground(NightSky);
     }
 
     void Run() override {
+        // There is no way back into this game, as after an abandoned wizard: the other players must not wait.
+        if (bPartieReseau && bInterDirect) DiscardGame();
         if (!bInterDirect && GameIsRunning()) {
             // The game is saved as standing on the screen that the player came from.
             fnRetourInter();

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "engine/blitters.h"
 #include "engine/sound/sound.h"
+#include "rules/deeds.h"
 #include "rules/powers/effects.h"
 #include "screens/common/divine_pictures.h"
 #include "screens/common/info_panel.h"
@@ -215,11 +216,11 @@ private:
 
     void EditShare() {
         Bulle* bulle = Selected();
-        if (!bulle) return;
+        if (!bulle || !pMemDieu) return;
         if (ankh.IsUnderCursor(AnkhRaiseShare) && bulle->iNrjImpos < FullShare) {
-            ++bulle->iNrjImpos;
+            ImposeEnergy(*pMemDieu, *bulle, bulle->iNrjImpos + 1);
         } else if (ankh.IsUnderCursor(AnkhLowerShare) && bulle->iNrjImpos > 0) {
-            --bulle->iNrjImpos;
+            ImposeEnergy(*pMemDieu, *bulle, bulle->iNrjImpos - 1);
         } else {
             return;
         }

@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "engine/blitters.h"
 #include "engine/video/video.h"
+#include "rules/deeds.h"
 #include "rules/powers/costs.h"
 #include "screens/common/levels.h"
 #include "state/partie.h"
@@ -85,7 +86,7 @@ bool PassShields(const Bulle& bulle) {
     ActionCourante.iIdBulleCible = bulle.iIdent;
     const int toll = ifnPouvCout(PouvRevelation, *dieu, PartieEnCours, ActionCourante);
     if (toll >= dieu->iFluxDivin) return false;
-    dieu->iFluxDivin -= toll;
+    PayToll(*dieu, toll);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/pump.h"
 #include "engine/sound/sound.h"
+#include "rules/deeds.h"
 #include "screens/common/clip.h"
 #include "screens/common/look.h"
 #include "screens/common/reserve_gauge.h"
@@ -83,8 +84,7 @@ public:
 
 private:
     void PlayOpening() {
-        pMemDieu->cInfoCredoModifiable = VoiceDue;
-        pMemDieu->iVisiteLieux = 1;
+        VisitHolyPlaces(*pMemDieu, VoiceDue);
         Clip film("ANIM\\HLANIM.MVQ");
         HideMouseCursor();
         while (!Leaving() && film.Advance()) {
@@ -99,7 +99,7 @@ private:
     }
 
     void AnnounceCredo() {
-        pMemDieu->cInfoCredoModifiable = NothingToTell;
+        VisitHolyPlaces(*pMemDieu, NothingToTell);
         PlayVoice(CredoAnnouncement);
         MessageBoxTimed(*this, CredoAnnouncement, AnnouncementTime);
         if (CloseRequested()) PendingClose = true;

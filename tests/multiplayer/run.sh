@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# run.sh DRIVER WORK_FOLDER SCENARIO: plays one scenario with a process and a game folder for each of its players.
+set -euo pipefail
+driver=$1 work=${2:?} scenario=$3
+here=$(cd "$(dirname "$0")" && pwd)
+
+# `play PART WORD...` stands for parts/PART.txt, with $1, $2... and $* replaced.
+expand() {
+    local file=$1 line words n
+    shift
+    while IFS= read -r line; do
+        for ((n = 1; n <= $#; ++n)); do line=${line//\$$n/${!n}}; done
+        line=${line//\$\*/$*}
+        read -ra words <<<"$line"
+        if [[ ${words[0]-} == play ]]; then
+            expand "$here/parts/${words[1]}.txt" "${words[@]:2}"
+        else
+            echo "$line"
+        fi
+    done <"$file"
+}
+
+# One player's script: its own sections, each after all the players of the one before have finished theirs.
+script_of() {
+    awk -v me="$1" '
+        function turn_over() {
+            if (mine) print "signal " section "." me
+            if (mine && crashes) { print "crash"; over = 1; exit }
+        }
+        function await_section() { for (i = 2; i <= count; ++i) print "await signal " section "." players[i] }
+        BEGIN { print "peers peers" }
+        $1 == "as" {
+            turn_over()
+            mine = index($0 " ", " " me " ")
+            if (mine) await_section()
+            ++section
+            count = split($0, players)
+            crashes = 0
+            next
+        }
+        $1 == "crash" { crashes = 1; next }
+        mine {
+            gsub(/\$me/, me)
+            # What is to be clicked may hang on a peer. After Enter, the entry that ends draws once more.
+            if (/^click text /) print "until" substr($0, length("click") + 1)
+            print
+            if (/^key Enter/) print "wait 50"
+        }
+        END { if (!over) { turn_over(); await_section() } }
+    ' scenario.txt
+}
+
+# The lock keeps the port from other runs, in any build folder. The system hands out none below 32768.
+while true; do
+    port=$((20000 + RANDOM % 7000))
+    exec {lock}>"${TMPDIR:-/tmp}/vanteris-$UID-port-$((port % 100)).lock"
+    flock --nonblock "$lock" && ! (: <>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
+    exec {lock}>&-
+done
+
+rm -rf "$work"
+mkdir -p "$work/peers"
+expand "$scenario" >"$work/scenario.txt"
+cd "$work"
+
+declare -A running
+trap 'kill "${!running[@]}" 2>/dev/null || true' EXIT
+seed=0
+for player in $(sed -n 's/^as //p' scenario.txt | tr ' ' '\n' | sort -u); do
+    mkdir -p "$player/SAVE"
+    cat >"$player/SAVE/Orvane.ini" <<INI
+[Options]
+Langue=0
+Introduction=0
+Transitions=0
+[Reseau]
+Port=$port
+AdresseEcoute=127.0.0.1
+AdresseDecouverte=127.0.0.1
+INI
+    script_of "$player" >"$player.txt"
+    # A crash that the script asks for is its success.
+    expected=0
+    [[ $(tail -n 1 "$player.txt") != crash ]] || expected=137
+    "$driver" --game "$player" --seed $((++seed)) "$player.txt" >"$player.log" 2>&1 &
+    running[$!]="$player $expected"
+done
+
+while ((${#running[@]} > 0)); do
+    sleep 0.1
+    for process in "${!running[@]}"; do
+        ! kill -0 "$process" 2>/dev/null || continue
+        status=0
+        wait "$process" || status=$?
+        read -r player expected <<<"${running[$process]}"
+        unset "running[$process]"
+        ((status != expected)) || continue
+        tail -n 40 ./*.log
+        echo "$work/$player.txt ended with status $status"
+        exit 1
+    done
+done
