@@ -15,7 +15,8 @@ constexpr Rect InputFrame = {40, 400, 560, 60};
 constexpr Point InputAt = {60, 430};
 constexpr int InputWidth = 520;
 
-constexpr TextLook LineLook = {.style = NarrowHalo};
+// Ink on parchment; the words of others are embossed.
+constexpr TextLook LineLook = {.font = Font::Popup};
 constexpr int OthersColour = 20;
 
 // The line travels between double quotes.
@@ -65,7 +66,9 @@ void ChatPanel::BlinkCaret() {
 void ChatPanel::ShowTexts() {
     for (std::size_t row = 0; row < log.size(); ++row) {
         screen.SetText(logWidgets[row], log[row].text);
-        screen.SetTextColour(logWidgets[row], log[row].speaker == Player ? OwnColour : OthersColour);
+        const bool own = log[row].speaker == Player;
+        screen.SetTextColour(logWidgets[row], own ? OwnColour : OthersColour);
+        screen.SetTextStyles(logWidgets[row], {own ? NoHalo : WithShadow});
     }
     screen.SetText(input, typed + (caret ? '_' : ' '));
 }

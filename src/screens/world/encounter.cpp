@@ -26,7 +26,7 @@ namespace {
 constexpr Point LeaveAt = {500, 280};
 constexpr Point FightAt = {500, 320};
 // They lie over the other god's figure.
-constexpr TextButtonLook ButtonLook = {.styles = {WideHalo, WideHalo, WideHalo},
+constexpr TextButtonLook ButtonLook = {.styles = {NarrowHalo, NarrowHalo, NarrowHalo},
                                        .colours = {OwnColour, WhiteGlow, WhiteGlow}};
 
 constexpr std::uint32_t BeatPeriod = 500;

@@ -21,6 +21,8 @@ struct Header {
 constexpr Header Headers[] = {{TxtColumnName, 70},      {TxtColumnInhabitants, 200}, {TxtColumnSatisfaction, 300},
                               {TxtColumnRequests, 390}, {TxtColumnNetValue, 490},    {TxtColumnWar, 590}};
 constexpr int HeaderY = 10;
+// The outer ones lie across the golden ring of the sky.
+constexpr TextLook HeaderLook = {Font::Small, Align::Centre, NarrowHalo, HalfGlow};
 constexpr Point LeaveAt = {320, 450};
 
 class EcranSynthese : public Ecran {
@@ -30,7 +32,7 @@ public:
         if (!pDieuSynthese) return LeaveBack();
         tree.emplace(*this, BuildSynthesis(*pDieuSynthese));
         SetBackground(NightSky);
-        for (const auto [text, x] : Headers) AddText(UiText(text), {x, HeaderY}, CentredText(Font::Small, HalfGlow));
+        for (const auto [text, x] : Headers) AddText(UiText(text), {x, HeaderY}, HeaderLook);
         leave = AddTextButton(UiText(TxtLeave), LeaveAt, {.colours = {HalfGlow, OwnColour, OwnColour}});
         Loop();
     }
