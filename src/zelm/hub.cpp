@@ -145,7 +145,8 @@ bool Hub::OwnsFile(const Seat& seat, const Frame& line) const {
     const std::string& path = line.words.back();
     std::string own = Format("DEBUT_%d.TXT2", seat.godNumber);
     if (name == "VT_ORDRES_OK") own = Format("ACTIONS_%d_T%d.SAV", seat.godNumber, NumberAfter(path, "_T"));
-    if (name == "VT_COMBAT_DIVIN") own = Format("COMBAT_D%d_A%d.SAV", seat.godNumber, NumberAfter(path, "_A"));
+    if (name == "VT_COMBAT_DIVIN")
+        own = Format("COMBAT_D%d_A%d.SAV", seat.godNumber, NumberAfter(path, "_A"));
     return seat.godNumber > 0 && path == Format("ORVANE/%s/%s", game_, own);
 }
 
@@ -164,7 +165,10 @@ void Hub::Chat(const std::string& sender, const std::string& addressee, const st
         if (seat && HasCode(text, OpeningCodes)) seat->partners.insert(*partner);
         if (seat && HasCode(text, ClosingCodes)) seat->partners.erase(*partner);
     }
-    inbox_.push_back({.words = {"VT_CHAT", sender, addressee, text}});
+    Frame line{.words = {"VT_CHAT", sender, addressee, text}};
+    // The host's files leave at once, and must not overtake the challenge that announces them.
+    if (!from && to) return Forward(*to, line);
+    inbox_.push_back(std::move(line));
 }
 
 bool Hub::Relay(const Frame& line) {
@@ -204,7 +208,8 @@ void Hub::Send(Words words) {
 void Hub::Drop(Seat& seat) {
     if (!seat.link) return;
     seat.link.reset();
-    for (const std::string& partner : std::set(seat.partners)) Chat(seat.name, partner, std::string(LeftCode));
+    for (const std::string& partner : std::set(seat.partners))
+        Chat(seat.name, partner, std::string(LeftCode));
     seat.partners.clear();
     inbox_.push_back({.words = {"VT_ABANDON_DIEU", seat.name, seat.god}});
 }
