@@ -8,6 +8,7 @@ namespace vanteris::zelm {
 Config ReadConfig(std::string_view settingsPath, std::string_view gameFolder, bool open) {
     Config config{.exchangeFolder = Format("%s\\ECHANGE\\", gameFolder)};
     if (open) {
+        config.loopbackOnly = false;
         config.listenAddress = "0.0.0.0";
         config.discoveryAddress = "255.255.255.255";
     }

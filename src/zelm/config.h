@@ -20,6 +20,7 @@ struct Config {
     std::chrono::milliseconds loginTimeout{10'000};
     // An idle connection carries several signs of life in this time.
     std::chrono::milliseconds silenceTimeout{30'000};
+    bool loopbackOnly = true;  // no other address is called or looked up, whatever a script types
 };
 
 // Section "Reseau" of the settings file. Unless `open`, the addresses default to the loopback interface.

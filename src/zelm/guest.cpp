@@ -12,6 +12,8 @@ namespace {
 constexpr std::size_t MaxLinesWaiting = 16;
 constexpr std::size_t MaxGames = 512;
 
+bool IsLoopback(std::string_view address) { return address == "127.0.0.1" || address == "localhost"; }
+
 }  // namespace
 
 Guest::~Guest() {
@@ -79,6 +81,7 @@ void Guest::Announce(const Announcement& game) {
 void Guest::Join(Login login) {
     login_ = std::move(login);
     unsent_.clear();
+    if (config_.loopbackOnly && !IsLoopback(login_.address)) return End("VT_CLOSED");
     link_.emplace(Connect(login_.address, config_.port), config_.silenceTimeout);
     stage_ = Stage::AwaitingChallenge;
 }

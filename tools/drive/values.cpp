@@ -116,7 +116,8 @@ int CountJournaled(int power) {
 std::string DescribeOrder(int number) {
     std::string text = "none";
     for (const Action& action : Journaled()) {
-        if (action.cClasse < ActionOrdrePop || action.cClasse > ActionOrdreServiteur || action.iIdOrdre != number)
+        if (action.cClasse < ActionOrdrePop || action.cClasse > ActionOrdreServiteur ||
+            action.iIdOrdre != number)
             continue;
         text = Format("class %d god %d people %d share %d", action.cClasse, action.iIdDieuCible,
                       action.iIdPopCible, action.iParam5);
@@ -219,6 +220,8 @@ const Value Values[] = {
     Field("other-name", pMemDieuCible, &Dieu::szNom),
     Field("other-kind", pMemDieuCible, &Dieu::iTypeDieu),
     Field("other-flux", pMemDieuCible, &Dieu::iFluxDivin),
+    Field("other-sleep-threshold", pMemDieuCible, &Dieu::iSeuilSommeil),
+    Field("other-credo-lock", pMemDieuCible, &Dieu::cCptCredo),
     Field("other-eliminated", pMemDieuCible, &Dieu::bElimine),
     Field("other-father", pMemDieuCible, &Dieu::iIdPere),
     Field("bubble-owner", pMemBulle, &Bulle::iIdDieu),

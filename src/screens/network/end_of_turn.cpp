@@ -85,6 +85,8 @@ protected:
     // `cInterSuivant` is the view that the player comes back to if nothing has befallen its god.
     void ShowOutcome() {
         RemoveAllWidgets();
+        // Another god has won, and this one only serves it.
+        if (PartieEnCours.iCptTour == TourPartieFinie && pMemDieu->iIdPere > 0) return Leave(InterDefaite);
         ShowTurnOutcome(*this, *pMemDieu);
         if (bPartieReseau && !bSortieEcran) PostObservation(cInterSuivant);
     }

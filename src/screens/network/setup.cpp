@@ -209,7 +209,7 @@ private:
         OpenPage(TxtJoinGame);
         fnEnvoiClient(address);
         AddLabel(TxtGodName, JoinLabelAt);
-        const WidgetId status = AddValue("", JoinStatusAt);
+        const WidgetId status = AddText("", JoinStatusAt, CentredText(Font::Small));
         while (true) {
             const std::string name = InputText(NameSize, JoinNameAt, "", ValueLook);
             if (name.empty()) return Page::ServerList;
