@@ -119,8 +119,8 @@ std::string DescribeOrder(int number) {
         if (action.cClasse < ActionOrdrePop || action.cClasse > ActionOrdreServiteur ||
             action.iIdOrdre != number)
             continue;
-        text = Format("class %d god %d people %d share %d", action.cClasse, action.iIdDieuCible,
-                      action.iIdPopCible, action.iParam5);
+        text = Format("class %d god %d place %d/%d/%d share %d", action.cClasse, action.iIdDieuCible,
+                      action.iIdBulleCible, action.iIdNodeCible, action.iIdPopCible, action.iParam5);
     }
     return text;
 }
@@ -247,6 +247,8 @@ const Value Values[] = {
     Field("population-owner", pMemPop, &Pop::iIdDieu),
     Field("war", pMemPop, &Pop::iDureeGuerre),
     Field("inhabitants", pMemPop, &Pop::iPopu),
+    Located<int>("heretics",
+                 []() -> int& { return ifnRechFoiDieu(Need(pMemPop).pLFoi, iSelDieu).heretiques; }),
     Count("characteristic", [](int n) { return Need(pMemPop).race.aiCarac.at(n); }),
     Count("node-powers", [](int) { return Need(pMemNode).pLPouvPerm.Count(); }),
     Count("nodes", [](int) { return Need(pMemBulle).pLNodes.Count(); }),

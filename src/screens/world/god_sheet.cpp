@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "engine/primitives.h"
+#include "screens/common/brass_frame.h"
 #include "screens/common/divine_pictures.h"
 #include "screens/common/look.h"
 #include "screens/common/reserve_gauge.h"
@@ -42,7 +43,6 @@ constexpr Rect PowersPanel = {10, 240, 310, 220};
 constexpr int PanelDarkness = 10;
 constexpr Point FirstRowAt = {20, 250};
 constexpr int RowStep = 15;
-constexpr TextLook RowLook = {.style = NarrowHalo};
 constexpr ScrollingList::Layout PowerArrows = {.rows = 14, .upAt = {100, 220}, .downAt = {100, 460}};
 
 constexpr Point ObjectAt = {550, 360};
@@ -59,10 +59,13 @@ void DarkenBackground(const Rect& rect, int level) {
     BlitImageDarkened(ImageOf(BackgroundBuffer, rect), BackgroundBuffer, rect.x, rect.y, level);
 }
 
-// The portraits know nothing of this sheet, and an empty bar would not show on a dark one.
-void Outline(const Rect& rect) {
-    constexpr Rgb Brass = {168, 123, 52};
-    DrawRectOutline(BackgroundBuffer, {rect.x - 1, rect.y - 1, rect.w + 1, rect.h + 1}, Brass);
+// The texts lie over the left of the portrait, which may be as bright as they are.
+void ShadeLeftSide() {
+    constexpr int ShadeEnd = 290;
+    constexpr int BandWidth = 5;
+    constexpr int Deepest = 16;
+    for (int x = 0; x < ShadeEnd; x += BandWidth)
+        DarkenBackground({x, 0, BandWidth, ScreenHeight}, std::min((ShadeEnd - x) / BandWidth, Deepest));
 }
 
 void DrawGauge(Point at, std::int64_t value, int maximum) {
@@ -75,7 +78,7 @@ void DrawGauge(Point at, std::int64_t value, int maximum) {
     BlitImageBrightened(ImageOf(BackgroundBuffer, {at.x, at.y, full, Height}), BackgroundBuffer, at.x, at.y,
                         FullBrightness);
     DarkenBackground({at.x + full, at.y, Width - full, Height}, EmptyDarkness);
-    Outline({at.x, at.y, Width, Height});
+    FrameInBrass({at.x, at.y, Width, Height});
 }
 
 void FillFlux(Dieu& god) {
@@ -108,8 +111,9 @@ public:
 private:
     void ShowFigures(const Dieu& god) {
         SetBackground(Format("DIEUX\\Dieu%d.MVQ", god.cClasseDieu));
+        ShadeLeftSide();
         DarkenBackground(PowersPanel, PanelDarkness);
-        Outline(PowersPanel);
+        FrameInBrass(PowersPanel);
         AddText(Format("%s : %d", UiText(TxtRank), god.cRang), RankAt, LabelLook);
         for (const Reserve& reserve : Reserves) {
             AddText(UiText(reserve.label), reserve.labelAt, LabelLook);
@@ -125,7 +129,7 @@ private:
                 powers.emplace_back(power->szNom.view());
         }
         for (int row = 0; row < PowerArrows.rows; ++row)
-            rows.push_back(AddText({}, FirstRowAt + Point{0, RowStep * row}, RowLook));
+            rows.push_back(AddText({}, FirstRowAt + Point{0, RowStep * row}));
         powerList.SetCount(static_cast<int>(powers.size()));
         ShowPowers();
     }

@@ -43,6 +43,7 @@ constexpr std::array<Stand, 12> Servants = {{
     {{520, 366}, {486, 292}},
     {{577, 370}, {538, 286}},
 }};
+constexpr int LastPedestalFrame = Servants.size() - 1;
 
 // The fire sprite has a row of frames for every two ranks.
 constexpr int FireRowFrames = 19;
@@ -71,6 +72,14 @@ public:
         AnimateFires(0);
         AddServants(Members(*pMemDieu, true, Servants.size()));
         Loop();
+    }
+
+    // Shows the servants by the frames that follow the pedestals', in a set that has them.
+    void DrawStatues() {
+        for (const Figure& figure : figures) {
+            if (figure.orders == InterOrdresServiteur && figure.god)
+                SetImage(figure.image, pedestals, LastPedestalFrame + figure.god->cClasseDieu);
+        }
     }
 
 private:
@@ -104,7 +113,6 @@ private:
     }
 
     void AddServants(const std::vector<Dieu*>& gods) {
-        const SpritePtr pedestals = LoadSprite("INTER\\pengend.spr");
         const SpritePtr servants = LoadSprite("INTER\\HautsServiteurs.spr");
         for (int slot = 0; Dieu * god : gods) {
             AddScenery(pedestals, slot, Servants[slot].base);
@@ -134,6 +142,7 @@ private:
     }
 
     const SpritePtr flames = LoadSprite("INTER\\feu.spr");
+    const SpritePtr pedestals = LoadSprite("INTER\\pengend.spr");
     std::array<Fire, Statues.size()> fires;
     Period fireStep{FirePeriod};
     std::vector<Figure> figures;

@@ -3,6 +3,7 @@
 #include "base/saturate.h"
 #include "base/text.h"
 #include "engine/ui_sprites.h"
+#include "screens/common/brass_frame.h"
 #include "screens/common/look.h"
 #include "screens/common/modal_screen.h"
 #include "screens/entries.h"
@@ -33,6 +34,7 @@ constexpr std::uint32_t StepPeriod = 20;
 class EcranPourcentage : public ModalScreen {
 public:
     EcranPourcentage() : ModalScreen(InterPourcentage) {
+        FrameInBrass(Bar);
         const FrameSize button = ArrowFrameSizes[1];
         const int y = (ScreenHeight - button.h) / 2;
         minus = AddImageButton(ArrowSprite, MinusFrames, {Bar.x - button.w - ButtonGap, y});
@@ -60,7 +62,8 @@ private:
         const int income = Saturate(dfnSommeFoiDieu(vassal));
         const int share = MulDiv(upkeep, Whole, income);
         const auto line = [](UiString label, int figure) { return Format("%s : %d", UiText(label), figure); };
-        const std::string lines[] = {line(TxtUpkeep, upkeep), line(TxtIncome, income), line(TxtUpkeepShare, share)};
+        const std::string lines[] = {line(TxtUpkeep, upkeep), line(TxtIncome, income),
+                                     line(TxtUpkeepShare, share)};
         figures.SetupPreset(FiguresAt, lines);
         return SatSub(Whole, share);
     }
