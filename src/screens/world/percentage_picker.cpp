@@ -25,6 +25,8 @@ constexpr Point ValueAt = {320, 235};
 constexpr int ButtonGap = 4;
 
 constexpr Rgb BarColour = {16, 32, 255};
+// The value is written in ink, and the empty part of the bar lets the background through.
+constexpr Rgb TrackColour = {160, 136, 88};
 constexpr ButtonStates MinusFrames = {1, 1, 0};
 constexpr ButtonStates PlusFrames = {3, 3, 2};
 
@@ -34,6 +36,7 @@ constexpr std::uint32_t StepPeriod = 20;
 class EcranPourcentage : public ModalScreen {
 public:
     EcranPourcentage() : ModalScreen(InterPourcentage) {
+        FillRect(BackgroundBuffer, Bar, TrackColour);
         FrameInBrass(Bar);
         const FrameSize button = ArrowFrameSizes[1];
         const int y = (ScreenHeight - button.h) / 2;
