@@ -65,12 +65,20 @@ constexpr int BarGlow = 10;
 
 std::string CaptionOf(const DoubleGaugeData& gauge) { return Format("%d/%d", gauge.value, gauge.second); }
 
+// The figures of a mighty god are wider than the gauge, which then grows by so much on either side.
+int SpillOf(const DoubleGaugeData& gauge) {
+    constexpr int MostSpill = GaugeLength / 2;
+    return std::clamp((TextWidth(CaptionOf(gauge), Font::Small) - GaugeLength) / 2, 0, MostSpill);
+}
+
 // The pixels of `length` that a value fills.
 int Filled(int value, int maximum, int length) {
     if (maximum <= 0) return 0;
     return static_cast<int>(
         std::clamp<std::int64_t>(std::int64_t{value} * length / maximum, 0, std::max(length, 0)));
 }
+
+void ClipTo(const Rect& rect) { ClipRect = {rect.x, rect.x + rect.w, rect.y, rect.y + rect.h}; }
 
 void Fill(const Rect& rect, Rgb colour) {
     if (!IsEmpty(rect)) FillRect(BackBuffer, rect, colour);
@@ -125,15 +133,32 @@ struct Painter {
     }
 
     void operator()(const DoubleGaugeData& gauge) const {
+        const int spill = SpillOf(gauge);
         const Point trough = at + GaugeTrough;
         const auto fill = [&](int value, Rgb colour) {
-            Fill({trough.x, trough.y + 1, Filled(value, gauge.maximum, GaugeLength), GaugeThickness - 2},
-                 colour);
+            const int length = Filled(value, gauge.maximum, GaugeLength + 2 * spill);
+            Fill({trough.x - spill, trough.y + 1, length, GaugeThickness - 2}, colour);
         };
-        DrawSpriteFrame(BarSprite, BackBuffer, at.x, at.y, 0);
+        DrawStretchedHousing(spill);
         fill(gauge.value, ReserveColour);
         fill(gauge.second, ThresholdColour);
         DrawCaption(CaptionOf(gauge));
+    }
+
+    // Its halves move apart, and its middle fills the gap.
+    void DrawStretchedHousing(int spill) const {
+        const Rect& whole = widget.drawnRect;
+        const int middle = at.x + widget.extentRect.w / 2;
+        const auto piece = [&](int from, int to, int shift) {
+            const Rect part = Intersection({from, whole.y, to - from, whole.h}, whole);
+            if (IsEmpty(part)) return;
+            ClipTo(part);
+            DrawSpriteFrame(BarSprite, BackBuffer, at.x + shift, at.y, 0);
+        };
+        piece(whole.x, middle - spill, -spill);
+        piece(middle - spill, middle + spill, 0);
+        piece(middle + spill, whole.x + whole.w, spill);
+        ClipTo(whole);
     }
 
     void DrawBar(const GaugeData& gauge) const {
@@ -165,8 +190,7 @@ void Widget::Measure() {
     // A button without a hover picture is invisible, but still reacts.
     hitRect = Intersection(normal, fixedClip || IsEmpty(extentRect) ? window : drawnRect);
     if (const auto* gauge = std::get_if<DoubleGaugeData>(&data)) {
-        // The figures of a mighty god are wider than the gauge.
-        const int spill = std::max(TextWidth(CaptionOf(*gauge), Font::Small) - normal.w + 8, 0) / 2;
+        const int spill = SpillOf(*gauge);
         drawnRect = Intersection({normal.x - spill, normal.y, normal.w + 2 * spill, normal.h}, window);
     }
     if (std::holds_alternative<GroupData>(data) || std::holds_alternative<AreaData>(data)) drawnRect = {};
@@ -179,7 +203,7 @@ void Widget::Invalidate() {
 
 void Widget::Draw(bool hovered, bool buttonHeld) const {
     if (IsEmpty(drawnRect)) return;
-    ClipRect = {drawnRect.x, drawnRect.x + drawnRect.w, drawnRect.y, drawnRect.y + drawnRect.h};
+    ClipTo(drawnRect);
     std::visit(Painter{*this, hovered && button, buttonHeld}, data);
     ClipRect = {};
 }

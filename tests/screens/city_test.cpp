@@ -48,6 +48,8 @@ TEST_F(City, HousesShareTheInhabitantsWithinTheTables) {
     EXPECT_THAT(Shares({5, 4, 3, 0}, 1000), ElementsAre(50, 25, 0, 19));
     EXPECT_THAT(Shares({2, 2, 2}, 400'000), ElementsAre(666, 334, 0));  // 40,000 figures pass 16 bits
     EXPECT_THAT(Shares({0}, 1000, MaxLayoutObjects - 11), ElementsAre(10));
+    EXPECT_THAT(Shares({0, 3}, 9), ElementsAre(0, 6));  // less than one figure's worth
+    EXPECT_THAT(Shares({0}, 2), ElementsAre(2));
     EXPECT_THAT(Shares({0}, -1000), ElementsAre(0));
     Shares({}, 1000);
     EXPECT_EQ(nHabitants, 0);
@@ -104,14 +106,30 @@ TEST_F(ShippedCities, EveryLayoutIsWhollyBoundAndHasATempleAndAYard) {
             for (int size = 0; size <= civilisation; ++size) {
                 const std::string name = Format("VILLES\\V%d\\C%dT%d.DAT", variant, civilisation, size);
                 SCOPED_TRACE(name);
-                ASSERT_EQ(ifnChargeVille(variant, civilisation, size), std::ssize(ReadCityLayout(FileReadData(name).value())));
+                ASSERT_EQ(ifnChargeVille(variant, civilisation, size),
+                          std::ssize(ReadCityLayout(FileReadData(name).value())));
                 EXPECT_TRUE(std::ranges::any_of(CityObjects, IsRequestBuilding));
                 // The least that a city of this size shows is one figure, or fifty.
-                EXPECT_THAT(std::ranges::count_if(CityObjects, IsHouse), testing::AllOf(testing::Ge(1), testing::Le(size == 0 ? 1 : 50)));
+                EXPECT_THAT(std::ranges::count_if(CityObjects, IsHouse),
+                            testing::AllOf(testing::Ge(1), testing::Le(size == 0 ? 1 : 50)));
             }
         }
     }
     UnloadSpriteSets();
+}
+
+TEST_F(ShippedCities, NumbersBeyondTheSetsShowTheNearestCity) {
+    for (const int number : {-100, 100}) {
+        SCOPED_TRACE(number);
+        lieu.node->iTypeNode = ville.iStyle = pop.iCivilisation = number;
+        pop.cCulte = ville.cTaille = static_cast<std::int8_t>(number);
+        CityPicture picture(*lieu.node, pop, ville);
+        EXPECT_TRUE(Covers(picture));
+        EXPECT_TRUE(std::ranges::any_of(CityObjects, IsRequestBuilding));
+        EXPECT_TRUE(std::ranges::any_of(CityObjects,
+                                        [](const ObjetVille& object) { return object.sIdSprite < 100; }));
+        EXPECT_GT(nHabitants, 0);
+    }
 }
 
 TEST_F(ShippedCities, EverySetOpensWithAllItsFramesAndLeavesNoHoleOrTrail) {
@@ -129,7 +147,13 @@ TEST_F(ShippedCities, EverySetOpensWithAllItsFramesAndLeavesNoHoleOrTrail) {
         }
 
         // The middle, the outskirts and the four corners of the scene.
-        for (const Point scroll : {Point{317, 232}, {-420, 300}, {1000, 100}, {1341, 928}, {-739, 928}, {1341, -440}, {-739, -440}}) {
+        for (const Point scroll : {Point{317, 232},
+                                   {-420, 300},
+                                   {1000, 100},
+                                   {1341, 928},
+                                   {-739, 928},
+                                   {1341, -440},
+                                   {-739, -440}}) {
             iDecalVilleX = scroll.x;
             iDecalVilleY = scroll.y;
             MoveInhabitants();

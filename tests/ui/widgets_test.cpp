@@ -44,7 +44,9 @@ TEST_F(Widgets, GaugesKeepTheirThreeRulesAndDoNotOverflow) {
     FreeFonts();  // no captions
     screen.AddGauge({0, 50}, 60'000'000, 120'000'000, red);
     screen.AddBar({0, 100, 200, 10}, 30'000'000, 120'000'000, red);
-    const WidgetId reserve = screen.AddDoubleGauge({0, 150}, 0, 120'000'000, 30'000'000);
+    screen.AddDoubleGauge({0, 150}, 130, 120, 30);
+    // Such figures stretch it to twice its length.
+    const WidgetId reserve = screen.AddDoubleGauge({100, 200}, 0, 2'000'000'000, 1'000'000'000);
     screen.SetDoubleGaugeValue(reserve, INT_MAX);
     EXPECT_EQ(screen.GetDoubleGaugeValue(reserve), INT_MAX);
     RunInput();
@@ -57,6 +59,10 @@ TEST_F(Widgets, GaugesKeepTheirThreeRulesAndDoNotOverflow) {
     EXPECT_EQ(BackBuffer.At(41, 165), MakePixel(241, 174, 0));
     EXPECT_EQ(BackBuffer.At(115, 168), MakePixel(241, 174, 0));
     EXPECT_EQ(BackBuffer.At(116, 168), FrameColour(0));
+    EXPECT_EQ(BackBuffer.At(165, 215), MakePixel(226, 0, 125));
+    EXPECT_EQ(BackBuffer.At(166, 215), MakePixel(241, 174, 0));
+    EXPECT_EQ(BackBuffer.At(265, 218), MakePixel(241, 174, 0));
+    EXPECT_EQ(BackBuffer.At(266, 218), FrameColour(0));
 }
 
 TEST_F(Widgets, OrderSurvivesRemovalAndIdsAreNotReused) {

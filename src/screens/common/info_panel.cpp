@@ -4,8 +4,8 @@
 
 #include "base/sphere_geometry.h"
 #include "base/text.h"
-#include "state/bulle.h"
-#include "state/dieu.h"
+#include "state/partie.h"
+#include "state/power_ids.h"
 #include "state/selection.h"
 #include "ui/ecran.h"
 #include "ui/ui_text.h"
@@ -72,6 +72,19 @@ void InfoPanel::AddBar(UiString label, std::int64_t percent) {
     const int value = static_cast<int>(std::clamp<std::int64_t>(percent, 0, 100));
     widgets.push_back(screen.AddBar({BarX, y, BarWidth, BarHeight}, value, 100, BarColour));
     widgets.push_back(screen.AddText(UiText(label), {BarLabelX, y}));
+}
+
+int InfoPanel::ListEnemyPowers(const Site& place, Point at) {
+    for (const PouvPerm& held : place.pLPouvPerm) {
+        const Pouvoir* power = PartieEnCours.pLPouvoirs.Find(held.iIdPouv);
+        if (!power) continue;
+        std::string line = power->szNom.str();
+        if (held.iIdPouv == PouvBouclier || held.iIdPouv == PouvBarriere)
+            line += Format(" (%d)", held.iProtection);
+        widgets.push_back(screen.AddText(line, {at.x + FirstLine.x, at.y}));
+        at.y += RowStep;
+    }
+    return at.y;
 }
 
 void InfoPanel::AddCaption(std::string_view text, Point at) {

@@ -15,6 +15,7 @@ class Ecran;
 struct Bulle;
 struct Foi;
 struct Node;
+struct Site;
 
 // Faith records summed, without the ceiling of their own scores.
 struct FaithSums {
@@ -44,6 +45,9 @@ public:
     void AddFigure(UiString label, int value);
     // The percentage is held to 0..100.
     void AddBar(UiString label, std::int64_t percent);
+    // A line for each, the first 10 pixels right of the point, shields and barriers with their strength.
+    // Returns the y under the last.
+    int ListEnemyPowers(const Site& place, Point at);
     // Anywhere on the screen; it goes with the panel.
     void AddCaption(std::string_view text, Point at);
 

@@ -16,8 +16,6 @@ void OrbControl::Show(std::initializer_list<int> orbs) {
 
 void OrbControl::Remove() { screen.RemoveWidget(panel); }
 
-void OrbControl::BringToFront() { screen.BringToFront(panel); }
-
 bool OrbControl::Clicked(Orb orb) const { return screen.Clicked(screen.GetGroupChild(panel, orb)); }
 
 bool OrbControl::Held(Orb orb) const {

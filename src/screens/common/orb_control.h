@@ -39,7 +39,6 @@ public:
     // Replaces the orbs shown.
     void Show(std::initializer_list<int> orbs);
     void Remove();
-    void BringToFront();
 
     bool Clicked(Orb orb) const;
     // The left button is down over it. Ask at the pace of the view's steps.

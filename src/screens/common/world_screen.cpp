@@ -11,11 +11,6 @@ WorldScreen::WorldScreen(int screenNumber) : ankh(*this, screenNumber, this) {}
 
 void WorldScreen::ShowGauge(Point at) { gauge = AddReserveGauge(*this, at); }
 
-void WorldScreen::RaiseControls() {
-    BringToFront(ankh.GetPanel());
-    BringToFront(gauge);
-}
-
 void WorldScreen::ShowPowersOf(const Site& site) {
     powerList.Build(PowerListPlace, Align::Left, site.pLPouvPerm,
                     site.iIdDieu == iSelDieu ? PowerList::Own : PowerList::Foreign);

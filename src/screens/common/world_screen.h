@@ -35,8 +35,6 @@ protected:
     // A click on it leads to the end of the turn.
     void ShowGauge(Point at = ReserveGaugePlace);
     bool GaugeClicked() const { return Clicked(gauge); }
-    // Puts the Ankh and the gauge back over widgets that were added or raised since.
-    void RaiseControls();
     // Fills `powerList` with the place's permanent powers, unless it is shown already.
     void ShowPowersOf(const Site& site);
 

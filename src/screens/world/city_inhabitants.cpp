@@ -19,6 +19,7 @@ constexpr int LastHouseId = 313;
 constexpr std::array<std::int8_t, 20> acImagesHabitant = {3, 3, 4, 4, 4, 4, 3, 3, 3, 4,
                                                           5, 3, 3, 3, 4, 6, 4, 4, 5, 6};
 constexpr int LastBuild = 2;
+constexpr int FewestFigures = 6;
 
 enum Direction : std::int8_t { PlusX, MinusX, PlusY, MinusY };
 constexpr int Stride = 3;
@@ -89,7 +90,8 @@ void GiveFaith(GenreFoi kind, int count) {
     for (int probes = 0; count > 0; --count) {
         const bool spent = probes == MostProbes;
         int chosen = 0;
-        for (; aHabitants[chosen].cFoi != FoiAucune && probes < MostProbes; ++probes) chosen = Rand() % nHabitants;
+        for (; aHabitants[chosen].cFoi != FoiAucune && probes < MostProbes; ++probes)
+            chosen = Rand() % nHabitants;
         aHabitants[chosen].cFoi = kind;
         if (spent) return;
     }
@@ -101,7 +103,9 @@ bool IsHouse(const ObjetVille& object) {
     return object.sIdSprite >= FirstHouseId && object.sIdSprite <= LastHouseId;
 }
 
-int InhabitantSpriteSet(const Pop& pop) { return std::clamp<int>(pop.race.iCol44, 0, acImagesHabitant.size() - 1); }
+int InhabitantSpriteSet(const Pop& pop) {
+    return std::clamp<int>(pop.race.iCol44, 0, acImagesHabitant.size() - 1);
+}
 
 void AddInhabitants(const Pop& pop, const Ville& ville) {
     std::vector<ObjetVille> houses;
@@ -111,14 +115,17 @@ void AddInhabitants(const Pop& pop, const Ville& ville) {
 
     const std::int8_t frames = acImagesHabitant[InhabitantSpriteSet(pop)];
     const int build = std::clamp(pop.race.aiCarac[CaracDefense] / 4, 0, LastBuild);
-    const int largestKind = KindOf(std::ranges::max(houses, {}, KindOf));
-    const int figures = FigureCount(pop, ville);
-    for (const ObjetVille& house : houses) {
-        int share = ShareOf(KindOf(house), largestKind, figures, static_cast<int>(houses.size()));
+    const auto settle = [&](const ObjetVille& house, int share) {
         for (; share > 0 && nHabitants < MaxHabitants && CityObjects.size() < MaxLayoutObjects; --share) {
             AddInhabitant(house, {.cNbImages = frames, .iImageBase = build * 2 * frames});
         }
-    }
+    };
+    const ObjetVille largest = std::ranges::max(houses, {}, KindOf);
+    const int figures = FigureCount(pop, ville);
+    for (const ObjetVille& house : houses)
+        settle(house, ShareOf(KindOf(house), KindOf(largest), figures, static_cast<int>(houses.size())));
+    // The shares of a young city round to nothing, which would leave nobody to hear or to aim a power at.
+    settle(largest, std::clamp(ville.iPopu, 0, FewestFigures) - nHabitants);
 }
 
 void DistributeFaithKinds(Ville& ville, int iIdDieu) {

@@ -9,6 +9,7 @@
 #include "engine/blitters.h"
 #include "engine/dirty_rects.h"
 #include "engine/primitives.h"
+#include "screens/common/hit_test.h"
 #include "screens/world/city_inhabitants.h"
 #include "state/partie.h"
 #include "state/selection.h"
@@ -24,6 +25,7 @@ constexpr Point MostScroll = {1341, 928};
 constexpr Rect DrawnArea = {-299, -199, 1149, 799};
 
 constexpr int TempleSets = 8;
+constexpr int BuildingSets = 16;
 
 constexpr int InhabitantReach = 7;
 constexpr Levels RequestBuildingGlow = {10, 7, 2};
@@ -42,10 +44,6 @@ Point PlaceOf(const ObjetVille& object) {
 
 Rect Grown(const Rect& rect, int left, int top, int right, int bottom) {
     return {rect.x - left, rect.y - top, rect.w + left + right, rect.h + top + bottom};
-}
-
-bool StrictlyInside(Point at, const Rect& rect) {
-    return at.x > rect.x && at.x < rect.x + rect.w && at.y > rect.y && at.y < rect.y + rect.h;
 }
 
 int LayoutVariant(const Ville& ville) {
@@ -68,13 +66,19 @@ bool IsRequestBuilding(const ObjetVille& object) {
     return object.sIdSprite >= 401 && object.sIdSprite <= 499;
 }
 
+int TerrainShown(const Node& node) { return std::clamp<int>(node.iTypeNode, 0, NbTerrains); }
+
+int CivilisationShown(const Pop& pop) { return std::clamp(pop.iCivilisation, 0, CaracMax); }
+
 CityPicture::CityPicture(const Node& node, Pop& pop, Ville& ville)
     : inhabitantSprite(LoadSprite(Format("INTER\\E%d.SPR", InhabitantSpriteSet(pop)))) {
-    ifnChargeTerrains(node.iTypeNode);
     if (pop.cCulte == -1) pop.cCulte = static_cast<std::int8_t>(Rand() % TempleSets);
-    ifnChargeTemples(pop.cCulte);
-    ifnChargeBatiments(ville.iStyle);
-    ifnChargeVille(LayoutVariant(ville), pop.iCivilisation, ville.cTaille);
+    // A peer or a file may bring any number, and a people may fall back below the size of its cities.
+    ifnChargeTerrains(TerrainShown(node));
+    ifnChargeTemples(std::clamp<int>(pop.cCulte, 0, TempleSets - 1));
+    ifnChargeBatiments(std::clamp(ville.iStyle, 0, BuildingSets - 1));
+    ifnChargeVille(LayoutVariant(ville), CivilisationShown(pop),
+                   std::clamp<int>(ville.cTaille, 0, CivilisationShown(pop)));
     AddInhabitants(pop, ville);
     DistributeFaithKinds(ville, iSelDieu);
     fnProjetteObjetsVille();
@@ -120,9 +124,9 @@ std::vector<int> CityPicture::ObjectsAt(Point at) const {
     std::vector<int> hits;
     std::copy_if(CityDrawList.rbegin(), CityDrawList.rend(), std::back_inserter(hits), [&](int index) {
         const ObjetVille& object = CityObjects[index];
-        if (!InhabitantOf(object)) return IsBuilding(object) && StrictlyInside(at, RectOf(object));
+        if (!InhabitantOf(object)) return IsBuilding(object) && IsInside(at, RectOf(object));
         constexpr int By = InhabitantReach;
-        return StrictlyInside(at, Grown(RectOf(object), By, By, By, By));
+        return IsInside(at, Grown(RectOf(object), By, By, By, By));
     });
     return hits;
 }

@@ -18,6 +18,10 @@ struct Ville;
 // A double click on it asks for the city's request.
 bool IsRequestBuilding(const ObjetVille& object);
 
+// The nearest for which there are pictures and sounds.
+int TerrainShown(const Node& node);
+int CivilisationShown(const Pop& pop);
+
 class CityPicture {
 public:
     // Builds the scene anew, with the faith of its inhabitants in `iSelDieu`. A people without a cult gets

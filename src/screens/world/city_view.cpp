@@ -63,8 +63,8 @@ private:
         racePicture = LoadSprite(Format("RACE\\RACE%d.SPR", iSelRace));
         StopEffects();
         PlayScreenMusic("MUS\\AGGLO.WAV");
-        PlayEffect(Format("SON\\T%d\\SOL.WAV", pMemNode->iTypeNode), ChannelTerrain, PlayEndlessly);
-        PlayEffect(Format("SON\\V%d\\CIV.WAV", pMemPop->iCivilisation), ChannelPeople, PlayEndlessly);
+        PlayEffect(Format("SON\\T%d\\SOL.WAV", TerrainShown(*pMemNode)), ChannelTerrain, PlayEndlessly);
+        PlayEffect(Format("SON\\V%d\\CIV.WAV", CivilisationShown(*pMemPop)), ChannelPeople, PlayEndlessly);
         for (int channel : {ChannelTerrain, ChannelPeople}) {
             SetEffectVolume(channel, ScaleByScrollDistance(iVolumeSon, pMemVille->cTaille));
         }
@@ -111,6 +111,8 @@ private:
             } else if (lastMessage == MsgLeftDown) {
                 iSelHabitant = index;
             } else if (doubleClick && !PowerInUse() && PointAtThisCity()) {
+                // A power that answers the request is aimed at whoever asked.
+                iSelHabitant = index;
                 Hear(DemandeHabitant);
             }
         }

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "base/saturate.h"
+#include "screens/common/hit_test.h"
 #include "state/foi.h"
 
 namespace vanteris {
@@ -49,7 +50,8 @@ std::vector<Point> TilesOf(const Group& group) {
         for (int across = -group.reach; across <= group.reach; ++across) {
             const int ring = std::max(std::abs(row), (std::abs(row) + std::abs(across)) / 2);
             if ((row + across) % 2 != 0 || ring < group.innerRing || ring > group.innerRing + 1) continue;
-            tiles.push_back(MiddleTile + Point{across * HalfTileWidth, static_cast<int>(std::lround(row * RowHeight))});
+            tiles.push_back(MiddleTile +
+                            Point{across * HalfTileWidth, static_cast<int>(std::lround(row * RowHeight))});
         }
     }
     return tiles;
@@ -83,10 +85,7 @@ std::array<bool, PositionCount> LitPositions(int cities) {
     return lit;
 }
 
-bool Inside(Point point, Point corner, int size) {
-    const Point offset = point - corner;
-    return offset.x > 0 && offset.y > 0 && offset.x < size && offset.y < size;
-}
+bool Inside(Point point, Point corner, int size) { return IsInside(point, {corner.x, corner.y, size, size}); }
 
 }  // namespace
 
@@ -114,7 +113,8 @@ Congregation GatherCongregation(int livingCities, const Foi& foi) {
 int Congregation::ElementAt(Point point) const {
     int hit = Inside(point, AltarPlace, AltarSize) ? AltarElement : NoElement;
     for (int i = PositionCount - 1; i >= 0; --i) {
-        if (abPlaceAllumee[i] && Inside(point, PositionPlaces[i], PositionSize)) hit = FirstPositionElement + i;
+        if (abPlaceAllumee[i] && Inside(point, PositionPlaces[i], PositionSize))
+            hit = FirstPositionElement + i;
     }
     // The first figure hit in the outermost group.
     int groupHit = -1;

@@ -8,6 +8,7 @@
 
 #include "base/record_list.h"
 #include "engine/projection.h"
+#include "screens/common/hit_test.h"
 #include "screens/common/world_screen.h"
 
 namespace vanteris {
@@ -80,10 +81,6 @@ constexpr Rect SquareAround(Point centre, int radius) {
     return {centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
 }
 constexpr std::int64_t SquaredLength(Point p) { return std::int64_t{p.x} * p.x + std::int64_t{p.y} * p.y; }
-// Its edges do not count.
-constexpr bool IsInside(Point p, const Rect& rect) {
-    return p.x > rect.x && p.x < rect.x + rect.w && p.y > rect.y && p.y < rect.y + rect.h;
-}
 
 // The two marks of a selection: an outline, and four corners that beat.
 void PaintOutline(const Rect& rect);

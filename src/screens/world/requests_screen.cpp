@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "base/text.h"
 #include "engine/primitives.h"
 #include "engine/sound/sound.h"
@@ -28,8 +30,8 @@ constexpr Point LaterChoicesPlace = {170, 230};
 constexpr Rect SatisfactionBar = {480, 127, 100, 10};
 constexpr Rect LoyaltyBar = {480, 157, 100, 10};
 constexpr Rect LevelBar(int level) { return {480, 194 + 26 * level, 100, 5}; }
-constexpr Rect ShortPlate = {473, 104, 126, 72};
-constexpr Rect TallPlate = {473, 104, 126, 234};
+constexpr Rect ShortPlate = {473, 104, 146, 72};
+constexpr Rect TallPlate = {473, 104, 146, 234};
 constexpr int PlateDarkness = 22;
 constexpr int LabelRise = 15;
 constexpr int LevelLabelRise = 14;
@@ -43,6 +45,7 @@ class EcranDemandes : public Ecran, AnkhHost {
 public:
     void Run() override {
         PlayScreenMusic("MUS\\SATISF.WAV");
+        const auto scene = std::make_unique<ScreenBuffer>(BackBuffer);
         DimBackground();
         fnRetourInter();
         FindPetitioner();
@@ -57,6 +60,8 @@ public:
         SetMessageVariables();
         HearRequest();
         Loop();
+        // The list of powers could not be read over the texts.
+        if (cInterSuivant == InterChoixPouvoir) BackBuffer = *scene;
         bRepriseCulte = cInterSuivant == InterCulte;
     }
 

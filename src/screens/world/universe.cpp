@@ -36,6 +36,14 @@ MapColour ColourOf(const Bulle& bulle, const Dieu& player) {
     return bulle.iIdDieu > 0 && player.pLIdDieuxConnus.Contains(bulle.iIdDieu) ? MapKnown : MapOther;
 }
 
+void PlaceBubble(Bulle& bulle) {
+    const Point3 position = UniversePosition(bulle);
+    bulle.iPos_x = position.x;
+    bulle.iPos_y = position.y;
+    bulle.iPos_z = position.z;
+    bulle.cInitcoord = 1;
+}
+
 Point PlaceOf(const Bulle& bulle) { return {bulle.iAff_x, bulle.iAff_y}; }
 
 // A curve from the seat of chaos toward the bubble, which gets further the more chaos the bubble has.
@@ -99,11 +107,7 @@ private:
         player.pLIdEvents.Add(SawUniverse);
         for (Bulle& bulle : PartieEnCours.pLBulles) {
             if (bulle.bDetruite) continue;
-            const Point3 position = UniversePosition(bulle);
-            bulle.iPos_x = position.x;
-            bulle.iPos_y = position.y;
-            bulle.iPos_z = position.z;
-            bulle.cInitcoord = 1;
+            PlaceBubble(bulle);
             bulle.cCouleur = ColourOf(bulle, player);
             if (bulle.iIdDieu != player.iIdent) player.pLIdEvents.Add(SawForeignBubble);
         }
