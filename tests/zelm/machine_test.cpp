@@ -252,7 +252,7 @@ TEST_F(Hostile, AnOverheardLoginCannotBeReplayed) {
 }
 
 TEST_F(Hostile, SilenceEndsAConnectionButIdlenessDoesNot) {
-    peers.config.silenceTimeout = 2s;
+    peers.config.silenceTimeout = 6s;  // a login stretches its password on this thread, and may be slow
     host.machine.emplace(peers.config);
     host.Next();
     Host();
