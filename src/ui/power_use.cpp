@@ -6,6 +6,7 @@
 #include "state/partie.h"
 #include "state/screen_history.h"
 #include "state/selection.h"
+#include "ui/ankh_availability.h"
 #include "ui/ankh_items.h"
 #include "ui/city_scene.h"
 #include "ui/powers/animation.h"
@@ -62,9 +63,9 @@ void RunPhase(const Dieu& god) {
         case PhaseChoix: return AwaitChoice();
         case PhasePreparation: return Prepare(god);
         case PhaseEtapes:
-            iEtapePouvoir = iPouvoirChoisi > 0
-                                ? ifnPouvEtape(iPouvoirChoisi, iEtapePouvoir, god, PartieEnCours, ActionCourante)
-                                : EtapeAppliquer;
+            iEtapePouvoir = iPouvoirChoisi > 0 ? ifnPouvEtape(iPouvoirChoisi, iEtapePouvoir, god,
+                                                              PartieEnCours, ActionCourante)
+                                               : EtapeAppliquer;
             return;
         default: iEtapePouvoir = EtapeRepos;
     }
@@ -99,6 +100,9 @@ void End(Dieu& god) {
     god.cInter = cInterAvantPouvoir;
     // Requests that screen, or the nearest that the power has left standing.
     ifnRelitSelectionDieu();
+    // The plan opens with no node selected, which alone would lead to the sphere.
+    if (cInterAvantPouvoir == InterBullePlan && AnkhItemAvailable(AnkhPlanView, 0))
+        cInterSuivant = InterBullePlan;
     CibleConfirmee = {};
     iCibleHabitant = -1;
     cPhasePouvoir = PhaseRepos;
