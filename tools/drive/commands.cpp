@@ -29,15 +29,6 @@ void KeepPace(const Run& run) {
         std::this_thread::sleep_for(std::chrono::milliseconds(headless::FrameMilliseconds));
 }
 
-void Press(int x, int y) {
-    headless::MoveMouse(x, y);
-    platform::PostMessage(platform::MouseMessage(platform::MsgLeftDown, x, y, platform::LeftButton));
-}
-void Drag(int x, int y) {
-    platform::PostMessage(platform::MouseMessage(platform::MsgMouseMove, x, y, platform::LeftButton));
-}
-void Release(int x, int y) { platform::PostMessage(platform::MouseMessage(platform::MsgLeftUp, x, y)); }
-
 template <void (*Gesture)(int x, int y)>
 Step Mouse(Arguments& arguments) {
     const int x = arguments.Number();
@@ -92,10 +83,9 @@ Step Shot(Arguments& arguments) {
     };
 }
 
-// The monkey may find the way out of the game, which ends its work early.
 Step Monkey(Arguments& arguments) {
     return [left = arguments.Number(), lastInput = std::uint32_t{0}](Run& run) mutable {
-        if (run.ended) return true;
+        if (run.ended) throw Failure("the game has ended");
         if (!headless::InputTaken()) {
             if (run.elapsed - lastInput > Patience) throw Failure("the game no longer reads its input");
             return false;
@@ -103,7 +93,7 @@ Step Monkey(Arguments& arguments) {
         if (left-- == 0) return true;
         lastInput = run.elapsed;
         run.screensEntered.clear();
-        MakeRandomInput(run.random);
+        MakeRandomInput(run);
         return false;
     };
 }
@@ -156,9 +146,9 @@ constexpr CommandKind Kinds[] = {
     {"click", Mouse<headless::Click>},
     {"rclick", Mouse<headless::RightClick>},
     {"dblclick", Mouse<headless::DoubleClick>},
-    {"press", Mouse<Press>},
-    {"drag", Mouse<Drag>},
-    {"release", Mouse<Release>},
+    {"press", Mouse<headless::Press>},
+    {"drag", Mouse<headless::Drag>},
+    {"release", Mouse<headless::Release>},
     {"key", Key},
     {"type", Type},
     {"close", Close},

@@ -118,6 +118,23 @@ Step AddMember(Arguments& arguments) {
     });
 }
 
+// Without a game it does nothing, so that it may follow the monkey.
+Step Bless(Arguments&) {
+    return Once([] {
+        if (!GameIsRunning()) return;
+        Dieu& dieu = Player();
+        const auto learn = [](Ident& known, int number) {
+            if (!known.Contains(number)) known.Add(number);
+        };
+        for (const Pouvoir& pouvoir : PartieEnCours.pLPouvoirs)
+            if (!pouvoir.bInactif) learn(dieu.pLIdPouv, pouvoir.iIdent);
+        for (const Dieu& other : PartieEnCours.pLDieux)
+            if (other.iTypeDieu == DieuRobot) learn(dieu.pLIdDieuxConnus, other.iIdent);
+        constexpr int Plenty = 200'000;
+        dieu.iFluxDivin = dieu.iMaxFlux = dieu.iEssence = dieu.iMana = Plenty;
+    });
+}
+
 // A people of the nursery, without a city.
 Step AddNursling(Arguments& arguments) {
     return Once([race = arguments.Number()] {
@@ -317,6 +334,7 @@ constexpr CommandKind Kinds[] = {
     {"new game", NewGame},
     {"load game", LoadGame},
     {"resolve", Resolve},
+    {"bless", Bless},
     {"add plane", AddPlane},
     {"add people", AddPeople},
     {"add vassal", AddMember<DieuRobot>},

@@ -6,10 +6,18 @@ namespace vanteris::platform::headless {
 
 void MoveMouse(int x, int y) { PostMessage(MouseMessage(MsgMouseMove, x, y)); }
 
-void Click(int x, int y) {
+void Press(int x, int y) {
     MoveMouse(x, y);
     PostMessage(MouseMessage(MsgLeftDown, x, y, LeftButton));
-    PostMessage(MouseMessage(MsgLeftUp, x, y));
+}
+
+void Drag(int x, int y) { PostMessage(MouseMessage(MsgMouseMove, x, y, LeftButton)); }
+
+void Release(int x, int y) { PostMessage(MouseMessage(MsgLeftUp, x, y)); }
+
+void Click(int x, int y) {
+    Press(x, y);
+    Release(x, y);
 }
 
 void RightClick(int x, int y) {

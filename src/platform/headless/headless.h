@@ -57,6 +57,10 @@ void MoveMouse(int x, int y);
 void Click(int x, int y);
 void RightClick(int x, int y);
 void DoubleClick(int x, int y);
+// The left button, held.
+void Press(int x, int y);
+void Drag(int x, int y);
+void Release(int x, int y);
 // Windows-1252. Letters, digits and spaces come after their key's message.
 void Type(std::string_view text);
 // The game has emptied the queue. Unlike `MessageWaiting`, this takes no time and calls no `onFrame`.
