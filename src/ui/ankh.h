@@ -86,6 +86,7 @@ public:
     static bool CanActOnSelection();
     // A shield that the god cannot see through covers the selected node, or else bubble, of another god.
     static bool IsSelectionShielded();
+    static bool HasObjects();
 
 private:
     void Show(const std::vector<int>& items);

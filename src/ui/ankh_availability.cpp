@@ -83,6 +83,8 @@ bool Ankh::CanActOnSelection() {
     return admitted && !IsSelectionShielded();
 }
 
+bool Ankh::HasObjects() { return pMemDieu && pMemDieu->pLObj.Count() > 0; }
+
 bool AnkhItemAvailable(int item, int levels) {
     const Dieu* god = pMemDieu;
     switch (item) {

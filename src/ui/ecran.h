@@ -84,6 +84,7 @@ public:
     void ShowMouseCursor() { cursorShown = true; }
     void HideMouseCursor() { cursorShown = false; }
     // Whether F1 opens the screen's help.
+    bool IsHelpEnabled() const { return helpEnabled; }
     void SetHelpEnabled(bool enabled) { helpEnabled = enabled; }
 
     // Binds an Ankh item to the screen it leads to, or to `InterAucun`; this replaces its earlier entry.
@@ -101,6 +102,7 @@ public:
 
     // Over the picture, in the system font. Lines after the fiftieth are dropped.
     void AddDebugLine(std::string_view text);
+    void ClearDebugLines() { debugLines.clear(); }
 
     // The loop ends after this frame. Without a new `cInterSuivant`, the dispatcher runs the screen again.
     void Leave() { leaving = true; }

@@ -78,7 +78,7 @@ bool Ecran::TakeWindowMessage() {
 
 bool Ecran::TakeKey(int key) {
     if (ReportedAsCharacter(key)) return false;
-    if (key == KeyF1 && helpEnabled && !bAideOuverte) return OpenHelp();
+    if (key == KeyF1 && IsHelpEnabled() && !bAideOuverte) return OpenHelp();
     lastKey = key;
     return IsCommandKey(key);
 }

@@ -122,15 +122,18 @@ void DrawGlyph(const Face& face, int glyph, int x, int y, int colour) {
     }
 }
 
-void DrawGlyphs(std::string_view text, int x, int y, Font font, int colour) {
-    if (font == Font::System) return DrawDibText(text, x, y);
-    const Face& face = FaceOf(font);
+void DrawGlyphs(std::string_view text, int x, int y, const Face& face, int colour) {
     if (&face.metrics == &SmallMetrics) text = text.substr(0, text.find('\xFF'));
     for (const char character : text) {
         const int glyph = GlyphIndex(character);
         if (glyph < face.metrics.glyphCount) DrawGlyph(face, glyph, x, y, colour);
         x += Advance(character, face.metrics, face.metrics.blankAdvance);
     }
+}
+
+void DrawPass(std::string_view text, int x, int y, Font font, int colour) {
+    if (font == Font::System) return DrawDibText(text, x, y);
+    DrawGlyphs(text, x, y, FaceOf(font), colour);
 }
 
 void DrawHalo(const Halo& halo, int x, int y, int width) {
@@ -162,10 +165,14 @@ void DrawFontText(std::string_view text, int x, int y, const TextLook& look) {
 
     int colour = look.colour;
     if (look.style & WithShadow) {
-        DrawGlyphs(text, x + 1, y + 1, look.font, colour);
+        DrawPass(text, x + 1, y + 1, look.font, colour);
         colour = colour == OwnColour ? WhiteGlow : OwnColour;
     }
-    DrawGlyphs(text, x, y, look.font, colour);
+    DrawPass(text, x, y, look.font, colour);
+}
+
+void DrawGlyphsTypo2b(std::string_view text, int x, int y, int colour) {
+    DrawGlyphs(text, x, y, Face{FontTypo2, MediumMetrics}, colour);
 }
 
 Rect TextRect(std::string_view text, int x, int y, const TextLook& look) {
@@ -191,7 +198,13 @@ int TextWidth(std::string_view text, Font font) {
     return width;
 }
 
-int WordWidthSmall(std::string_view text) { return LineWidthSmall(text.substr(0, text.find(' '))); }
+int WordWidth(std::string_view text, Font font) {
+    const GlyphWidths& widths = FaceOf(font).metrics.widths;
+    int width = 0;
+    for (const char character : text.substr(0, text.find_first_of(" \n")))
+        width += InkWidth(character, widths) + 1;
+    return width;
+}
 
 int CharWidth(char character, Font font) {
     constexpr int MissingGlyphWidth = 10;

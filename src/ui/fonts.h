@@ -43,14 +43,17 @@ void FreeFonts();
 
 // Into `BackBuffer`, with the pen at (x, y). A newline breaks no line.
 void DrawFontText(std::string_view text, int x, int y, const TextLook& look);
-// What that call covers, halo included; not cut to the screen, and all zero for an empty text.
+// The glyphs of `MediumDark`, coloured as those of `Medium` are.
+void DrawGlyphsTypo2b(std::string_view text, int x, int y, int colour);
+// What `DrawFontText` covers, halo included; not cut to the screen, and all zero for an empty text.
 Rect TextRect(std::string_view text, int x, int y, const TextLook& look);
 
 // The width by which a text is aligned. `Small` and `SmallAlt` measure up to the first newline only.
 int TextWidth(std::string_view text, Font font);
 inline int LineWidthSmall(std::string_view text) { return TextWidth(text, Font::Small); }
-// Up to the first space or newline.
-int WordWidthSmall(std::string_view text);
+// Up to the first space or newline, with one pixel between letters whatever the font.
+int WordWidth(std::string_view text, Font font);
+inline int WordWidthSmall(std::string_view text) { return WordWidth(text, Font::Small); }
 // The measure by which texts are wrapped; 1 for every character of `SmallAlt` and `System`.
 int CharWidth(char character, Font font);
 

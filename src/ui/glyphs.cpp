@@ -25,4 +25,9 @@ int GlyphIndex(char character) {
     return glyphs[static_cast<unsigned char>(character)];
 }
 
+int InkWidth(char character, const GlyphWidths& widths) {
+    const int glyph = GlyphIndex(character);
+    return glyph == NoGlyph ? 0 : widths[glyph];
+}
+
 }  // namespace vanteris

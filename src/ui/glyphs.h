@@ -26,6 +26,9 @@ int GlyphIndex(char character);
 // In pixels, without the spacing between letters.
 using GlyphWidths = std::array<std::uint8_t, GlyphCount>;
 
+// 0 for a character without a glyph.
+int InkWidth(char character, const GlyphWidths& widths);
+
 inline constexpr GlyphWidths GlyphWidthSmall = {
     14, 14, 11, 14, 13, 11, 14, 12, 3,  6,  13, 11, 21, 13, 14, 12, 15, 14, 13, 13, 14, 13, 21,
     15, 11, 13, 10, 9,  8,  10, 8,  6,  10, 10, 5,  5,  9,  4,  14, 10, 11, 10, 10, 7,  10, 7,

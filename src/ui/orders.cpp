@@ -51,11 +51,10 @@ ClasseAction ActionClassOf(ClasseOrdre classe) {
 
 OrdreBase::OrdreBase(NumeroOrdre number) : cNumero(number), szTexte(ifnTexteMsg(GetIdMess())) {
     if (GetClasse() == ClasseOrdre::Pop) {
-        iIdDieu = OwnerOf(pMemPop);
-        if (pMemPop) source = AdresseDe(*pMemPop);
+        SetPop(pMemPop);
     } else {
-        iIdDieu = NumberOf(pMemDieu.get());
-        iIdDieuExec = NumberOf(pMemDieuPantheon.get());
+        SetDieu(pMemDieu);
+        SetDieuExec(pMemDieuPantheon);
     }
     if (number == Ordre02) SetNodeCible(pMemNode);
 }
@@ -66,32 +65,34 @@ std::string OrdreBase::GetIdMess() const { return Format("OR%04d01", cNumero); }
 
 int OrdreBase::TargetScreen() const { return KindOf(cNumero).targetScreen; }
 
-void OrdreBase::SetDieuCible(const Dieu* dieu) { iIdDieuCible = NumberOf(dieu); }
+void OrdreBase::SetDieuExec(const Dieu* dieu) { iIdDieuExec = NumberOf(dieu); }
 
-void OrdreBase::SetBulleCible(const Bulle* bulle) {
-    iIdDieuCible = OwnerOf(bulle);
-    cible.iIdBulle = NumberOf(bulle);
+void OrdreBase::Party::Name(const Dieu* dieu) { iIdDieu = NumberOf(dieu); }
+
+void OrdreBase::Party::Name(const Bulle* bulle) {
+    iIdDieu = OwnerOf(bulle);
+    place.iIdBulle = NumberOf(bulle);
 }
 
-void OrdreBase::SetNodeCible(const Node* node) {
-    iIdDieuCible = OwnerOf(node);
-    cible.iIdBulle = node ? node->iIdBulle : Unset;
-    cible.iIdNode = NumberOf(node);
+void OrdreBase::Party::Name(const Node* node) {
+    iIdDieu = OwnerOf(node);
+    place.iIdBulle = node ? node->iIdBulle : Unset;
+    place.iIdNode = NumberOf(node);
 }
 
-void OrdreBase::SetPopCible(const Pop* pop) {
-    iIdDieuCible = OwnerOf(pop);
-    cible = pop ? AdresseDe(*pop) : Adresse{};
+void OrdreBase::Party::Name(const Pop* pop) {
+    iIdDieu = OwnerOf(pop);
+    place = pop ? AdresseDe(*pop) : Adresse{};
 }
 
 bool OrdreBase::IsComplete() const {
-    const bool hasExecutor = GetClasse() == ClasseOrdre::Pop ? NamesPop(source) : iIdDieuExec != Unset;
-    if (iIdDieu == Unset || !hasExecutor) return false;
+    const bool hasExecutor = GetClasse() == ClasseOrdre::Pop ? NamesPop(source.place) : iIdDieuExec != Unset;
+    if (source.iIdDieu == Unset || !hasExecutor) return false;
     switch (KindOf(cNumero).needs) {
-        case Needs::Dieu: return iIdDieuCible != Unset;
-        case Needs::Bulle: return cible.iIdBulle != Unset;
-        case Needs::Node: return NamesNode(cible);
-        case Needs::Pop: return NamesPop(cible);
+        case Needs::Dieu: return cible.iIdDieu != Unset;
+        case Needs::Bulle: return cible.place.iIdBulle != Unset;
+        case Needs::Node: return NamesNode(cible.place);
+        case Needs::Pop: return NamesPop(cible.place);
         default: return iParam != Unset;
     }
 }
@@ -102,12 +103,12 @@ Action OrdreBase::BuildAction() const {
     action.iIdOrdre = cNumero;
     action.aczIdMess = GetIdMess();
     action.iTypeCible = static_cast<int>(GetClasse());
-    action.iIdDieu = iIdDieu;
-    action.iIdDieuCible = iIdDieuCible;
-    ViseAdresse(action, cible);
-    action.iParam1 = source.iIdBulle;
-    action.iParam2 = source.iIdNode;
-    action.iParam3 = source.iIdPop;
+    action.iIdDieu = source.iIdDieu;
+    action.iIdDieuCible = cible.iIdDieu;
+    ViseAdresse(action, cible.place);
+    action.iParam1 = source.place.iIdBulle;
+    action.iParam2 = source.place.iIdNode;
+    action.iParam3 = source.place.iIdPop;
     action.iParam4 = iIdDieuExec;
     action.iParam5 = iParam;
     return action;
@@ -115,9 +116,9 @@ Action OrdreBase::BuildAction() const {
 
 void OrdreBase::Execute() const {
     const Action action = BuildAction();
-    if (Dieu* giver = ifnRechDieu_Nr(iIdDieu, PartieEnCours.pLDieux)) ifnAjouteAction(giver->pLActions, action);
+    if (Dieu* giver = ifnRechDieu_Nr(source.iIdDieu, PartieEnCours.pLDieux)) ifnAjouteAction(giver->pLActions, action);
     if (GetClasse() == ClasseOrdre::Pop) {
-        if (Pop* pop = TrouveLieu(PartieEnCours, source).pop) ifnAjouteAction(pop->pLActions, action, Journal::Oui);
+        if (Pop* pop = TrouveLieu(PartieEnCours, source.place).pop) ifnAjouteAction(pop->pLActions, action, Journal::Oui);
     } else if (Dieu* executor = ifnRechDieu_Nr(iIdDieuExec, PartieEnCours.pLDieux)) {
         ifnAjouteAction(executor->pLActions, action, Journal::Oui);
     }

@@ -40,14 +40,25 @@ public:
     ClasseOrdre GetClasse() const;
     std::string GetIdMess() const;
     const std::string& GetTexte() const { return szTexte; }
+    int GetIdDieu() const { return source.iIdDieu; }
+    const Adresse& GetSource() const { return source.place; }
+    int GetIdDieuExec() const { return iIdDieuExec; }
+    int GetIdDieuCible() const { return cible.iIdDieu; }
+    const Adresse& GetCible() const { return cible.place; }
+    int GetParam() const { return iParam; }
     // The first screen to ask for what it lacks, or `InterAucun`.
     int TargetScreen() const;
 
     // A place also gives its owner and the places above it. Null takes them back.
-    void SetDieuCible(const Dieu* dieu);
-    void SetBulleCible(const Bulle* bulle);
-    void SetNodeCible(const Node* node);
-    void SetPopCible(const Pop* pop);
+    void SetDieu(const Dieu* dieu) { source.Name(dieu); }
+    void SetBulle(const Bulle* bulle) { source.Name(bulle); }
+    void SetNode(const Node* node) { source.Name(node); }
+    void SetPop(const Pop* pop) { source.Name(pop); }
+    void SetDieuCible(const Dieu* dieu) { cible.Name(dieu); }
+    void SetBulleCible(const Bulle* bulle) { cible.Name(bulle); }
+    void SetNodeCible(const Node* node) { cible.Name(node); }
+    void SetPopCible(const Pop* pop) { cible.Name(pop); }
+    void SetDieuExec(const Dieu* dieu);
     void SetParam(int value) { iParam = value; }
 
     bool IsComplete() const;
@@ -57,14 +68,23 @@ public:
     void Execute() const;
 
 private:
+    // Who acts, or who is aimed at.
+    struct Party {
+        int iIdDieu = -1;
+        Adresse place;
+
+        void Name(const Dieu* dieu);
+        void Name(const Bulle* bulle);
+        void Name(const Node* node);
+        void Name(const Pop* pop);
+    };
+
     NumeroOrdre cNumero;
     std::string szTexte;
-    int iIdDieu = -1;
-    Adresse source;
+    Party source;
     int iIdDieuExec = -1;
     int iParam = 0;
-    int iIdDieuCible = -1;
-    Adresse cible;
+    Party cible;
 };
 
 inline std::optional<OrdreBase> pOrdreEnAttente;

@@ -105,6 +105,7 @@ void End(Dieu& god) {
         cInterSuivant = InterBullePlan;
     CibleConfirmee = {};
     iCibleHabitant = -1;
+    pszAideCible.clear();
     cPhasePouvoir = PhaseRepos;
     EndPowerAnimation();
 }

@@ -1,6 +1,6 @@
 // What a frame does with the whole table: the hit test, the tooltip, and the drawing.
 
-#include <algorithm>
+#include <vector>
 
 #include "engine/dirty_rects.h"
 #include "engine/sound/sound.h"
@@ -12,11 +12,6 @@ namespace vanteris {
 namespace {
 
 bool Meets(const Rect& area, const Rect& other) { return !IsEmpty(area) && RectsIntersect(area, other); }
-
-bool Overlap(const Rect& a, const Rect& b) {
-    return std::max(a.x, b.x) < std::min(a.x + a.w, b.x + b.w) &&
-           std::max(a.y, b.y) < std::min(a.y + a.h, b.y + b.h);
-}
 
 }  // namespace
 
@@ -46,7 +41,7 @@ void WidgetTable::ForgetMouse() {
 }
 
 std::string_view WidgetTable::HoveredHelp() const {
-    return IsUnderCursor(hoveredId) ? FindWidget(hoveredId)->helpText : std::string_view();
+    return IsUnderCursor(hoveredId) ? GetHelpText(hoveredId) : std::string_view();
 }
 
 void WidgetTable::ShowTooltip(Point at) {
@@ -94,7 +89,7 @@ void WidgetTable::PropagateDirty() {
     for (std::size_t i = 0; i < DirtyRects.size() && !clean.empty(); ++i) {
         const Rect rect = DirtyRects[i];
         std::erase_if(clean, [&](Widget* widget) {
-            if (Overlap(rect, widget->drawnRect)) widget->Invalidate();
+            if (SharePixels(rect, widget->drawnRect)) widget->Invalidate();
             return widget->dirty;
         });
     }

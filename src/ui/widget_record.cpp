@@ -181,6 +181,11 @@ struct Painter {
 
 }  // namespace
 
+bool SharePixels(const Rect& a, const Rect& b) {
+    return std::max(a.x, b.x) < std::min(a.x + a.w, b.x + b.w) &&
+           std::max(a.y, b.y) < std::min(a.y + a.h, b.y + b.h);
+}
+
 void Widget::Measure() {
     const Rect normal = std::visit(Measurer{at, false}, data);
     extentRect = button ? std::visit(Measurer{at, true}, data) : normal;

@@ -98,6 +98,7 @@ struct Widget {
 };
 
 inline bool IsEmpty(const Rect& rect) { return rect.w <= 0 || rect.h <= 0; }
+bool SharePixels(const Rect& a, const Rect& b);
 
 template <class Data>
 const Data* WidgetTable::DataOf(WidgetId id) const {

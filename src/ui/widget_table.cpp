@@ -28,6 +28,19 @@ std::vector<GroupData::Child> ChildrenOf(const Widget& widget) {
     return group ? group->children : std::vector<GroupData::Child>{};
 }
 
+// Boxes raise themselves at every frame, so only a widget that comes out from under another is redrawn.
+void InvalidateCovered(std::vector<Widget>& widgets, std::span<const WidgetId> raised) {
+    const auto tooltip = widgets.end() - 1;
+    for (auto each = raised.begin(); each != raised.end(); ++each) {
+        const auto widget = std::ranges::find(widgets, *each, &Widget::id);
+        const auto isPassed = [&](const Widget& above) {
+            return SharePixels(widget->drawnRect, above.drawnRect) &&
+                   std::find(each, raised.end(), above.id) == raised.end();
+        };
+        if (std::any_of(widget + 1, tooltip, isPassed)) widget->Invalidate();
+    }
+}
+
 }  // namespace
 
 WidgetTable::WidgetTable() {
@@ -170,6 +183,11 @@ void WidgetTable::SetTextColours(WidgetId id, ButtonStates colours) {
     Change<TextData>(id, [&](TextData& data) { data.look.colours = colours; });
 }
 
+ButtonStates WidgetTable::GetTextStyles(WidgetId id) const {
+    const auto* data = DataOf<TextData>(id);
+    return data ? data->look.styles : ButtonStates{};
+}
+
 void WidgetTable::SetTextStyles(WidgetId id, ButtonStates styles) {
     Change<TextData>(id, [&](TextData& data) { data.look.styles = styles; });
 }
@@ -177,6 +195,16 @@ void WidgetTable::SetTextStyles(WidgetId id, ButtonStates styles) {
 SpritePtr WidgetTable::GetImage(WidgetId id) const {
     const auto* data = DataOf<ImageData>(id);
     return data ? data->normal.sprite : nullptr;
+}
+
+SpritePtr WidgetTable::GetHoverImage(WidgetId id) const {
+    const auto* data = DataOf<ImageData>(id);
+    return data ? data->hover.sprite : nullptr;
+}
+
+SpritePtr WidgetTable::GetPressedImage(WidgetId id) const {
+    const auto* data = DataOf<ImageData>(id);
+    return data ? data->pressed.sprite : nullptr;
 }
 
 void WidgetTable::SetImage(WidgetId id, SpritePtr sprite, int frame) {
@@ -238,6 +266,25 @@ Rect WidgetTable::Placement(WidgetId id) const {
     return {widget->at.x, widget->at.y, widget->extentRect.w, widget->extentRect.h};
 }
 
+std::optional<int> WidgetTable::GetWidgetIndex(WidgetId id) const {
+    const Widget* widget = FindWidget(id);
+    if (!widget) return std::nullopt;
+    return static_cast<int>(widget - widgets.data());
+}
+
+WidgetTable::Overlap WidgetTable::OverlapWidgets(WidgetId a, WidgetId b) const {
+    if (!FindWidget(a) || !FindWidget(b)) return Overlap::Missing;
+    const Rect& first = FindWidget(a)->extentRect;
+    const Rect& second = FindWidget(b)->extentRect;
+    if (!RectsIntersect(first, second)) return Overlap::None;
+    return second.x + second.w - first.x < second.y + second.h - first.y ? Overlap::Across : Overlap::Down;
+}
+
+std::string_view WidgetTable::GetHelpText(WidgetId id) const {
+    const Widget* widget = FindWidget(id);
+    return widget ? widget->helpText : std::string_view();
+}
+
 void WidgetTable::SetHelpText(WidgetId id, std::string_view help) {
     if (Widget* widget = FindWidget(id)) widget->helpText = help;
 }
@@ -280,17 +327,13 @@ void WidgetTable::BringToFront(WidgetId id) {
         if (FindWidget(child.id)) raised.push_back(child.id);
     if (!std::holds_alternative<GroupData>(widget->data)) raised = {id};
 
-    // Boxes raise themselves at every frame, which must not cost a redraw.
+    InvalidateCovered(widgets, raised);
     const auto front = widgets.end() - 1;
-    const auto count = std::min(std::ssize(raised), std::ssize(widgets) - 1);
-    if (std::ranges::equal(std::span(front - count, front), raised, {}, &Widget::id)) return;
-
     for (const WidgetId each : raised) {
         const auto found = std::ranges::find(widgets, each, &Widget::id);
         if (each != id && std::holds_alternative<GroupData>(found->data)) {
             BringToFront(each);
         } else {
-            found->Invalidate();
             std::rotate(found, found + 1, front);
         }
     }

@@ -4,6 +4,7 @@
 // must. An id that names no widget, or one of the wrong kind, is ignored, and a getter then gives its neutral
 // value. Widgets own their texts and share their sprites.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -74,10 +75,13 @@ public:
     ButtonStates GetTextColours(WidgetId id) const;
     void SetTextColours(WidgetId id, ButtonStates colours);
     void SetTextColour(WidgetId id, int colour) { SetTextColours(id, {colour, colour, colour}); }
+    ButtonStates GetTextStyles(WidgetId id) const;
     void SetTextStyles(WidgetId id, ButtonStates styles);
 
     // Images and image buttons.
     SpritePtr GetImage(WidgetId id) const;
+    SpritePtr GetHoverImage(WidgetId id) const;
+    SpritePtr GetPressedImage(WidgetId id) const;
     void SetImage(WidgetId id, SpritePtr sprite, int frame);
     void SetHoverImage(WidgetId id, SpritePtr sprite, int frame);
     void SetPressedImage(WidgetId id, SpritePtr sprite, int frame);
@@ -99,6 +103,12 @@ public:
     int GetY(WidgetId id) const { return Placement(id).y; }
     int GetWidth(WidgetId id) const { return Placement(id).w; }
     int GetHeight(WidgetId id) const { return Placement(id).h; }
+    // Its place in the drawing order.
+    std::optional<int> GetWidgetIndex(WidgetId id) const;
+    // Where `b` reaches less far past the start of `a`: across or down.
+    enum class Overlap { Missing = -1, None, Across, Down };
+    Overlap OverlapWidgets(WidgetId a, WidgetId b) const;
+    std::string_view GetHelpText(WidgetId id) const;
     void SetHelpText(WidgetId id, std::string_view help);
     void SetInteractive(WidgetId id, bool interactive);
     void MoveWidget(WidgetId id, Point to);

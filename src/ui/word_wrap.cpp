@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "ui/glyphs.h"
+
 namespace vanteris {
 namespace {
 
 constexpr std::size_t MostLines = 65;
 constexpr std::size_t LongestLine = 255;
+constexpr std::size_t LongestParagraphLine = 199;
+constexpr int ParagraphLineStep = 14;
 
 struct Break {
     std::size_t length;  // of the line
@@ -31,6 +35,14 @@ Break FindBreak(std::string_view text, int width, Font font) {
     return {text.size(), text.size()};
 }
 
+std::string_view FirstParagraphLine(std::string_view text, int width) {
+    text = text.substr(0, std::min(text.find('\n'), LongestParagraphLine));
+    std::size_t length = 0;
+    for (int used = 0; length < text.size() && used < width; ++length)
+        used += InkWidth(text[length], GlyphWidthSmall);
+    return text.substr(0, text.find(' ', length));
+}
+
 void SkipAll(std::string_view& text, std::string_view characters) {
     text.remove_prefix(std::min(text.find_first_not_of(characters), text.size()));
 }
@@ -47,6 +59,21 @@ std::vector<std::string> WrapText(std::string_view text, int width, Font font) {
         SkipAll(text, "\r\n");
     }
     return lines;
+}
+
+void DrawParagraph(std::string_view text, int x, int y, int width, int bottom) {
+    for (; !text.empty() && y < bottom; y += ParagraphLineStep) {
+        const std::string_view line = FirstParagraphLine(text, width);
+        DrawFontText(line, x, y, {Font::Popup});
+        text.remove_prefix(line.size());
+        if (text.starts_with(' ') || text.starts_with('\n')) text.remove_prefix(1);
+    }
+}
+
+std::optional<std::string_view> SkipSpaces(std::string_view text) {
+    const std::size_t space = text.find(' ');
+    if (space == text.npos) return std::nullopt;
+    return text.substr(space + 1);
 }
 
 }  // namespace vanteris

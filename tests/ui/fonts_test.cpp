@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "base/warnings.h"
 #include "support/ui.h"
+#include "ui/fade_ramp.h"
 #include "ui/glyphs.h"
 #include "ui/ui_text.h"
 #include "ui/word_wrap.h"
@@ -32,6 +33,7 @@ TEST(Measures, DependOnTheFont) {
     EXPECT_EQ(TextWidth("A\nb", Font::Small), 15);
     EXPECT_EQ(TextWidth("A\nb", Font::Popup), 26);
     EXPECT_EQ(WordWidthSmall("Ab A"), 25);
+    EXPECT_EQ(WordWidth("A#b\nA", Font::Medium), 36);
     EXPECT_EQ(CharWidth(' ', Font::Medium), 16);
     EXPECT_EQ(CharWidth('#', Font::Credo), 1);
     EXPECT_EQ(CharWidth('\xD5', Font::Credo), 10);
@@ -98,6 +100,29 @@ TEST_F(Text, ThePenAdvancesByItsOwnRulesAndTheHaloTiles) {
     EXPECT_EQ(BackBuffer.At(100, 88), 0);
     EXPECT_EQ(BackBuffer.At(147, 89), FrameColour(5));
     EXPECT_EQ(BackBuffer.At(148, 89), FrameColour(6));
+}
+
+// The ink of A and B is 14 wide, so the width is reached inside the first word.
+TEST_F(Text, AParagraphBreaksAfterTheWordThatFillsTheLineAndStopsAtItsBottom) {
+    DrawParagraph("AAA B C\nD E", 0, 0, 20, 42);
+    EXPECT_EQ(BackBuffer.At(30, 0), FrameColour(0));
+    EXPECT_EQ(BackBuffer.At(0, 14), FrameColour(1));
+    EXPECT_EQ(BackBuffer.At(26, 14), FrameColour(2));
+    EXPECT_EQ(BackBuffer.At(0, 28), FrameColour(3));
+
+    DrawParagraph("A\nB", 200, 0, 20, 14);
+    EXPECT_EQ(BackBuffer.At(200, 14), 0);
+}
+
+TEST(FadeRamp, MovesAtEveryThirdPixelLeftOfItsFront) {
+    using Row = std::vector<std::uint8_t>;
+    const auto lastRow = [](int step, RampStart start) {
+        Row levels(ScreenWidth * ScreenHeight, 99);
+        FillFadeRamp(std::span(levels).first<ScreenWidth * ScreenHeight>(), {631, 479, 8, 5}, step, start);
+        return Row(levels.end() - 10, levels.end());
+    };
+    EXPECT_EQ(lastRow(1, RampStart::Bright), (Row{99, 29, 29, 30, 30, 30, 31, 31, 31, 99}));
+    EXPECT_EQ(lastRow(9, RampStart::Dark), (Row{99, 2, 2, 1, 1, 1, 0, 0, 0, 99}));
 }
 
 TEST_F(Text, InterfaceStringsAreNumberedByPositionAndMissingOnesReported) {

@@ -94,6 +94,7 @@ TEST_F(PowerUseTest, ACancelOnAnotherScreenIsFreeAndComesBackToTheFirst) {
     EXPECT_EQ(cInterSuivant, InterNode);
     EXPECT_EQ(player.iFluxDivin, 1000);
     EXPECT_FALSE(PowerInUse());
+    EXPECT_EQ(pszAideCible, "");  // or the next power would start with this one's hint
 }
 
 TEST_F(PowerUseTest, ACancelBeforeAnyPowerIsPickedLeavesTheSelection) {

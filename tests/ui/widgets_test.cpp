@@ -65,6 +65,25 @@ TEST_F(Widgets, GaugesKeepTheirThreeRulesAndDoNotOverflow) {
     EXPECT_EQ(BackBuffer.At(266, 218), FrameColour(0));
 }
 
+TEST_F(Widgets, AnOverlapTellsItsShallowerAxis) {
+    using enum WidgetTable::Overlap;
+    const WidgetId middle = screen.AddArea({100, 100, 20, 20});
+    EXPECT_EQ(screen.OverlapWidgets(middle, screen.AddArea({85, 100, 20, 20})), Across);
+    EXPECT_EQ(screen.OverlapWidgets(middle, screen.AddArea({100, 85, 20, 20})), Down);
+    EXPECT_EQ(screen.OverlapWidgets(middle, screen.AddArea({0, 0, 20, 20})), None);
+    EXPECT_EQ(screen.OverlapWidgets(middle, {}), Missing);
+}
+
+TEST_F(Widgets, FramesThatTakeTurnsAtTheFrontAreNotRedrawnForIt) {
+    const WidgetId frames[] = {screen.AddScrollFrame({50, 50, 100, 40}), screen.AddScrollFrame({50, 200, 100, 40})};
+    for (const WidgetId frame : frames) screen.BringToFront(frame);
+    RunInput();
+    for (const WidgetId frame : frames) {
+        screen.BringToFront(frame);
+        EXPECT_FALSE(screen.IsDirty(screen.GetGroupChild(frame, RoleFrameFill)));
+    }
+}
+
 TEST_F(Widgets, OrderSurvivesRemovalAndIdsAreNotReused) {
     WidgetId images[3];
     for (int frame = 0; frame < 3; ++frame)

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/blitters.h"
 #include "engine/clip.h"
 #include "engine/dirty_rects.h"
-#include "engine/video/video.h"
 #include "state/pouvoir.h"
 #include "state/selection.h"
 #include "ui/period.h"
@@ -20,6 +20,7 @@ SpritePtr pSpriteAnimPouvoir;
 // The frame at the first point in the last pass.
 int shownFrame = 0;
 std::unique_ptr<ScreenBuffer> filmPicture;
+bool videoOpen = false;
 // Runs from the first pass.
 std::optional<Period> pace;
 
@@ -39,11 +40,11 @@ Rect Covering(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-void fnDebutAnimPouvoir(std::string_view sprite) {
+void fnDebutAnimPouvoir(std::string_view sprite, AnimDirection direction) {
     pSpriteAnimPouvoir = pMemPouvoir ? LoadSprite(sprite) : nullptr;
     if (!pSpriteAnimPouvoir) return;
     bAnimPouvoir = true;
-    pMemPouvoir->iInit = 0;
+    pMemPouvoir->iInit = direction == AnimDirection::Forward ? 0 : static_cast<int>(pSpriteAnimPouvoir->frames.size());
     pace.reset();
 }
 
@@ -89,8 +90,15 @@ bool PlayPowerFilm() {
     return ended;
 }
 
+VideoStep fnVideoPouvoir(std::string_view film) {
+    const VideoStep step = PlayVideoFrame(film, !videoOpen);
+    videoOpen = step == VideoStep::Shown;
+    return step;
+}
+
 void EndPowerAnimation() {
     bAnimPouvoir = false;
+    if (std::exchange(videoOpen, false)) StopVideo();
     CloseAnimation();
     filmPicture.reset();
     pSpriteAnimPouvoir.reset();
