@@ -1,6 +1,7 @@
 #include "screens/common/anchor_placement.h"
 
 #include "screens/common/globe_picker.h"
+#include "screens/common/look.h"
 #include "screens/common/narration.h"
 #include "state/selection.h"
 
@@ -17,7 +18,7 @@ public:
         Refresh();
         if (!look.narration.empty()) Narrate(*this, look.narration);
 
-        marker = AddImage(LoadSprite("INTER\\newgame.spr"), 0, {mouseX, mouseY});
+        marker = AddImage(LoadSprite(SealSprite), SealSparkFrame, {mouseX, mouseY});
         SetInteractive(marker, false);
         ResetInput();
         HideMouseCursor();

@@ -10,6 +10,7 @@
 #include "screens/common/look.h"
 #include "screens/common/narration.h"
 #include "screens/common/reserve_gauge.h"
+#include "screens/common/title.h"
 #include "ui/ui_text.h"
 
 namespace vanteris {
@@ -46,9 +47,9 @@ std::optional<int> Carousel::Browse(const Offer& offer, const std::function<void
     next = AddCommand(*this, commands, Command::Next);
     accept = AddCommand(*this, commands, Command::Accept, UiText(TxtItemOk));
     if (offer.cancellable) cancel = AddCommand(*this, commands, Command::Cancel, UiText(TxtItemCancel));
-    costLine = AddText("", CostAt, CentredText(Font::Small, WhiteGlow));
+    costLine = AddText("", CostAt, {Font::Small, Align::Centre, WideHalo, WhiteGlow});
     AddReserveGauge(*this);
-    if (offer.title) AddText(UiText(*offer.title), TitleAt, CentredText(Font::Large, HalfGlow));
+    if (offer.title) const Title title(*this, UiText(*offer.title), TitleAt, Font::Large);
     TurnTo(0);
     if (!offer.narration.empty()) Narrate(*this, offer.narration);
 

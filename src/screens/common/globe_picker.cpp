@@ -1,12 +1,12 @@
 #include "screens/common/globe_picker.h"
 
-#include "screens/common/look.h"
+#include "screens/common/title.h"
 #include "ui/ui_text.h"
 
 namespace vanteris {
 
-WidgetId AddPickerTitle(Ecran& screen, UiString title) {
-    return screen.AddText(UiText(title), {320, 20}, CentredText(Font::Large, HalfGlow));
+void AddPickerTitle(Ecran& screen, UiString title) {
+    const Title heading(screen, UiText(title), {320, 20}, Font::Large);
 }
 
 GlobePicker::GlobePicker(Node& shown, UiString heading) : node(&shown), globe(shown) {

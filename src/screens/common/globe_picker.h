@@ -8,7 +8,7 @@
 namespace vanteris {
 
 // The heading of a screen on which a spot is picked.
-WidgetId AddPickerTitle(Ecran& screen, UiString title);
+void AddPickerTitle(Ecran& screen, UiString title);
 
 // A screen on which the player picks a spot of a planet, turning it with two orbs.
 class GlobePicker : public Ecran {

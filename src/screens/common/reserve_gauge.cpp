@@ -17,4 +17,10 @@ void UpdateReserveGauge(Ecran& screen, WidgetId gauge) {
         screen.SetDoubleGaugeValue(gauge, pMemDieu->iFluxDivin);
 }
 
+WidgetId AddProgressGauge(Ecran& screen) {
+    constexpr Point Place = {253, 400};
+    constexpr Rgb Green = {72, 170, 0};
+    return screen.AddGauge(Place, 0, 100, Green);
+}
+
 }  // namespace vanteris

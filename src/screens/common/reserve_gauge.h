@@ -13,4 +13,7 @@ WidgetId AddReserveGauge(Ecran& screen, Point at = ReserveGaugePlace, const Widg
 // Cheap while the flux is unchanged.
 void UpdateReserveGauge(Ecran& screen, WidgetId gauge);
 
+// A percentage of work done, just above that gauge.
+WidgetId AddProgressGauge(Ecran& screen);
+
 }  // namespace vanteris

@@ -4,7 +4,6 @@
 #include "engine/sound/sound.h"
 #include "rules/turn/fin_tour.h"
 #include "screens/common/look.h"
-#include "screens/common/reserve_gauge.h"
 #include "state/partie.h"
 #include "ui/ui_text.h"
 
@@ -12,21 +11,17 @@ namespace vanteris {
 namespace {
 
 constexpr Point LastTurnAt = {320, 340};
-constexpr Point ProgressAt = {253, 400};
-constexpr Rgb ProgressColour = {0x00, 0xAA, 0x48};
 
 }  // namespace
 
 TurnScreen::TurnScreen(Point turnAt)
-    : turn(AddText("", turnAt, CentredText(Font::Large, HalfGlow))), reserve(AddReserveGauge(*this)) {
+    : turn(*this, "", turnAt, Font::Large), reserve(AddReserveGauge(*this)) {
     SetBackground(NightSky);
     PlayScreenMusic("MUS\\FTOUR.WAV");
     ShowTurn();
 }
 
 void TurnScreen::OfferLastTurn() { lastTurn = AddTextButton(UiText(TxtStopAfterTurn), LastTurnAt); }
-
-WidgetId TurnScreen::AddProgressGauge() { return AddGauge(ProgressAt, 0, 100, ProgressColour); }
 
 void TurnScreen::ResolvePhases(WidgetId progress) {
     const int phases = ifnFinTour(PartieEnCours, CountPhases);
@@ -57,7 +52,7 @@ void TurnScreen::CountTurn() {
 
 // A game that is over keeps its last number.
 void TurnScreen::ShowTurn() {
-    if (PartieEnCours.iCptTour != TourPartieFinie) SetText(turn, Format("%d", PartieEnCours.iCptTour));
+    if (PartieEnCours.iCptTour != TourPartieFinie) turn.SetText(Format("%d", PartieEnCours.iCptTour));
 }
 
 }  // namespace vanteris

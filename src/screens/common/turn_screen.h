@@ -2,6 +2,8 @@
 
 // What the ends of turn have in common, alone or on a network.
 
+#include "screens/common/reserve_gauge.h"
+#include "screens/common/title.h"
 #include "ui/ecran.h"
 
 namespace vanteris {
@@ -13,7 +15,6 @@ protected:
 
     // The button that makes this turn the last.
     void OfferLastTurn();
-    WidgetId AddProgressGauge();
 
     // Resolves one turn, to its end whatever the player does meanwhile.
     void ResolvePhases(WidgetId progress);
@@ -32,7 +33,7 @@ protected:
 private:
     void ShowTurn();
 
-    WidgetId turn;
+    Title turn;
     WidgetId reserve;
 };
 

@@ -13,6 +13,7 @@
 #include "screens/common/race_traits.h"
 #include "screens/entries.h"
 #include "screens/flow/city_spot.h"
+#include "screens/common/title.h"
 #include "state/screen_history.h"
 #include "state/selection.h"
 #include "ui/ecran.h"
@@ -105,8 +106,8 @@ private:
         const std::string proposed = fnNomAleatoire(GenreNom::Pop);
         pMemPop->szNom = proposed;
         if (bQuitter) return;
+        const Title title(*this, UiText(TxtPopulationName), NameTitlePlace, Font::Medium);
         Tell("VOA01501");
-        AddText(UiText(TxtPopulationName), NameTitlePlace, CentredText(Font::Medium, HalfGlow));
         const std::string name = PromptName(*this, NameSize, NamePlace, proposed);
         if (pMemPop) pMemPop->szNom = name;
     }

@@ -8,6 +8,7 @@
 #include "base/pump.h"
 #include "base/settings.h"
 #include "base/text.h"
+#include "engine/blitters.h"
 #include "screens/common/look.h"
 #include "screens/common/running_game.h"
 #include "screens/common/turn_outcome.h"
@@ -26,6 +27,7 @@ constexpr Point InterruptAt = {320, 20};
 constexpr ButtonStates InterruptFrames = {0, 2, 2};
 constexpr Point TurnAt = {320, 80};
 constexpr Point CaptionAt = {320, 180};
+constexpr Point EmblemAt = {320, 268};
 constexpr Point TracePromptAt = {320, 270};
 
 class EcranFinTour : public TurnScreen {
@@ -47,6 +49,7 @@ public:
 
 private:
     void Open() {
+        DrawSpriteFrame(LoadSprite(EmblemSprite), BackgroundBuffer, EmblemAt.x, EmblemAt.y, 0);
         SetInteractive(interrupt, iToursRestants > 0);
         AddText(UiText(TxtResolvingTurn), CaptionAt, CentredText(Font::Small, HalfGlow));
         if (iToursRestants != 1 && !pMemDieu->bEndormi) OfferLastTurn();
@@ -91,9 +94,9 @@ private:
 
     bool stopping = false;
     std::vector<std::uint32_t> durations;  // of each turn, in seconds, at a trace level
-    WidgetId interrupt = AddImageButton(LoadSprite("INTER\\newgame.spr"), InterruptFrames, InterruptAt,
+    WidgetId interrupt = AddImageButton(LoadSprite(SealSprite), InterruptFrames, InterruptAt,
                                         {.help = UiText(TxtInterruptTurns)});
-    WidgetId progress = AddProgressGauge();
+    WidgetId progress = AddProgressGauge(*this);
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "screens/common/running_game.h"
 #include "screens/entries.h"
 #include "screens/flow/power_menu.h"
+#include "screens/common/title.h"
 #include "state/action_files.h"
 #include "state/partie.h"
 #include "state/reseau.h"
@@ -37,7 +38,6 @@ constexpr Point DomainAt = {320, 73};
 constexpr int SummaryY = 100;
 constexpr int SummaryHiddenY = 500;
 constexpr Point CostAt = {320, 440};
-constexpr Point ProgressAt = {253, 400};
 constexpr Point PreviousAvatarAt = {100, 230};
 constexpr Point NextAvatarAt = {540, 230};
 constexpr Point NameAt = {320, 100};
@@ -45,11 +45,7 @@ constexpr Point FinalDomainAt = {320, 180};
 constexpr int FinalSummaryY = 200;
 constexpr Point LineAt(int top, int line) { return {320, top + 15 * line}; }
 
-constexpr Rgb ProgressColour = {72, 170, 0};
 constexpr TextLook LineLook = CentredText(Font::Small, WhiteGlow);
-// Over stained glass, a title needs its halo.
-constexpr TextLook TitleLook = {Font::Medium, Align::Centre, WideHalo};
-constexpr int PortraitDimming = 20;
 constexpr int Unlit = 1;
 
 constexpr int MostSummaryLines = 8;
@@ -67,7 +63,6 @@ public:
         fnRetourInter();
         PlayScreenMusic("MUS\\INTRO.WAV");
         SetBackground(NightSky);
-        SetInteractive(header, false);
 
         using Self = EcranCreationDieu;
         for (const auto step : {&Self::GenerateWorld, &Self::ChooseMainDomain, &Self::ChooseSecondDomain,
@@ -123,19 +118,19 @@ private:
         }
     }
 
-    // Elsewhere this seal only closes a screen, so it says what it does here.
+    // The ornament becomes a button.
     void EnableHeader() {
-        SetInteractive(header, true);
+        headerButton = AddImageButton(seal, SealTickFrames, HeaderAt);
         headerLabel = AddTextButton(UiText(TxtAccept), HeaderLabelAt,
                                     {Font::Small, Align::Left, {NarrowHalo, WideHalo, WideHalo}});
     }
 
     void DisableHeader() {
-        SetInteractive(header, false);
+        RemoveWidget(headerButton);
         RemoveWidget(headerLabel);
     }
 
-    bool HeaderClicked() const { return Clicked(header) || Clicked(headerLabel); }
+    bool HeaderClicked() const { return Clicked(headerButton) || Clicked(headerLabel); }
 
     bool GenerateWorld() {
         LoadTablesAndGod();
@@ -151,8 +146,8 @@ private:
 
     // A network game's races and powers are the host's.
     void LoadTablesAndGod() {
-        WidgetId gauge = AddGauge(ProgressAt, 0, 100, ProgressColour);
-        WidgetId title = AddText(UiText(TxtCreatingWorld), TitleAt, CentredText(Font::Large, HalfGlow));
+        WidgetId gauge = AddProgressGauge(*this);
+        Title title(*this, UiText(TxtCreatingWorld), TitleAt, Font::Large);
         HideMouseCursor();
         PlayScreenMusic("MUS\\CDEMIURG.WAV");
 
@@ -168,7 +163,7 @@ private:
         dieu = &CreatePlayerGod();
         ShowProgress(gauge, 90);
 
-        RemoveWidget(title);
+        title.Remove();
         RemoveWidget(gauge);
         ShowMouseCursor();
     }
@@ -299,7 +294,7 @@ private:
                             static_cast<int>(avatars.size()));
         const auto avatar = [&] { return avatars.empty() ? 1 : avatars[faces.Top()]; };
         const auto showAvatar = [&] { SetBackground(Format("DIEUX\\Dieu%d.mvq", avatar())); };
-        WidgetId title = AddText(UiText(TxtChooseAppearance), TitleAt, TitleLook);
+        Title title(*this, UiText(TxtChooseAppearance), TitleAt, Font::Medium);
         showAvatar();
         EnableHeader();
         Narrate(*this, "VOA00601");
@@ -310,7 +305,7 @@ private:
             if (faces.Update()) showAvatar();
         } while (!HeaderClicked());
         creation.iParam4 = dieu->cClasseDieu = static_cast<std::int8_t>(avatar());
-        RemoveWidget(title);
+        title.Remove();
         return true;
     }
 
@@ -318,8 +313,8 @@ private:
         RemoveAllWidgets();
         Update();
         const auto portrait = std::make_unique<ScreenBuffer>(BackgroundBuffer);
-        DimBackground(PortraitDimming);
-        AddText(UiText(TxtGodName), TitleAt, TitleLook);
+        DimBackground();
+        const Title title(*this, UiText(TxtGodName), TitleAt, Font::Medium);
         ListKnownPowers();
 
         std::string name = szNomDieu;
@@ -357,7 +352,7 @@ private:
     }
 
     void CompleteWorld() {
-        const WidgetId gauge = AddGauge(ProgressAt, 0, 100, ProgressColour);
+        const WidgetId gauge = AddProgressGauge(*this);
         HideMouseCursor();
         const int steps = ifnNouvellePartie(PartieEnCours, CountSteps);
         for (int step = 1; step > 0; step = ifnNouvellePartie(PartieEnCours, step))
@@ -374,8 +369,9 @@ private:
                        .iIdBulleCible = iNumBulleReseau};
     std::vector<int> purchases;
 
-    WidgetId header =
-        AddImageButton(LoadSprite("INTER\\newgame.spr"), {0, 2, 2}, {HeaderAt.x, HeaderHiddenY});
+    SpritePtr seal = LoadSprite(SealSprite);
+    WidgetId header = AddImage(seal, SealSparkFrame, {HeaderAt.x, HeaderHiddenY});
+    WidgetId headerButton;
     WidgetId headerLabel;
     WidgetId domainName;
     WidgetId reserve;

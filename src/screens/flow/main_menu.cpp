@@ -5,6 +5,7 @@
 #include "base/settings.h"
 #include "base/text.h"
 #include "base/warnings.h"
+#include "engine/blitters.h"
 #include "engine/sound/sound.h"
 #include "screens/common/look.h"
 #include "screens/common/running_game.h"
@@ -42,6 +43,7 @@ constexpr auto Items = std::to_array<MenuItem>({
 constexpr Point ItemAt(int index) { return {320, 80 + 25 * index}; }
 constexpr Point QuitYesAt = {160, ItemAt(Items.size() - 1).y + 40};
 constexpr Point QuitNoAt = {480, QuitYesAt.y};
+constexpr Point OrnamentAt = {320, 0};
 constexpr Point VersionAt = {635, 465};
 constexpr Point UptimeAt = {5, 5};
 
@@ -69,6 +71,7 @@ public:
         UpdateButtons();
         if (cDebug > 0) uptime = AddText("", UptimeAt);
         SetBackground(NightSky);
+        DrawSpriteFrame(LoadSprite("INTER\\menu.spr"), BackgroundBuffer, OrnamentAt.x, OrnamentAt.y, 0);
     }
 
     void Run() override {

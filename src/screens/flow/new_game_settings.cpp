@@ -7,6 +7,7 @@
 #include "screens/common/stepper.h"
 #include "screens/common/toggle.h"
 #include "screens/entries.h"
+#include "screens/common/title.h"
 #include "state/partie.h"
 #include "ui/ecran.h"
 #include "ui/ui_text.h"
@@ -97,14 +98,14 @@ private:
     void ShowAtLevel(int level) { SetLook(GoldTint | level, HalfLevel(level), HalfLevel(level), level); }
 
     void SetLook(int mainColour, int softColour, int narrationColour, int arrowShade) {
-        SetTextColour(title, softColour);
+        title.SetColour(softColour);
         for (Setting* setting : {&difficulty, &opponents}) setting->SetLook(mainColour, arrowShade);
         for (const WidgetId label : {subtitlesLabel, voicesLabel}) SetTextColour(label, narrationColour);
         for (Toggle* toggle : {&subtitles, &voices}) toggle->SetLevel(softColour);
         for (const WidgetId button : {accept, cancel}) SetTextColour(button, mainColour);
     }
 
-    WidgetId title = AddText(UiText(TxtNewGame), TitleAt, CentredText(Font::Large));
+    Title title{*this, UiText(TxtNewGame), TitleAt, Font::Large};
     Setting difficulty{*this, TxtDifficulty, DifficultyY, HardestLevel};
     Setting opponents{*this, TxtOpponents, OpponentsY, MostOpponents};
     WidgetId subtitlesLabel = AddText(UiText(TxtSubtitles), {320, SubtitlesY}, {Font::Medium, Align::Right});

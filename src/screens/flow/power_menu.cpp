@@ -23,14 +23,14 @@ constexpr std::uint32_t FadePeriod = 50;
 PowerMenu::PowerMenu(Ecran& owner, UiString heading, Powers powers)
     : screen(owner),
       list(owner, {Rows, UpAt, DownAt}),
-      title(owner.AddText(UiText(heading), TitleAt, CentredText(Font::Medium, HalfGlow))) {
+      title(owner, UiText(heading), TitleAt, Font::Medium) {
     for (int row = 0; row < Rows; ++row)
         rows[row] = screen.AddTextButton("", FirstRowAt + Point{0, RowStep * row}, {.colours = RowColours});
     Replace(std::move(powers));
 }
 
 PowerMenu::~PowerMenu() {
-    screen.RemoveWidget(title);
+    title.Remove();
     for (WidgetId& row : rows) screen.RemoveWidget(row);
 }
 
@@ -53,7 +53,7 @@ void PowerMenu::SetLevel(int level) {
         screen.SetInteractive(row, false);
         screen.SetTextColour(row, row == chosenRow ? GoldTint | level : level);
     }
-    screen.SetTextColour(title, HalfLevel(level));
+    title.SetColour(HalfLevel(level));
     list.SetShade(HalfLevel(level));
 }
 
@@ -63,7 +63,7 @@ bool PowerMenu::FadeIn() {
         screen.SetInteractive(row, true);
         screen.SetTextColours(row, RowColours);
     }
-    screen.SetTextColour(title, HalfGlow);
+    title.SetColour(HalfGlow);
     screen.ResetInput();
     return whole;
 }

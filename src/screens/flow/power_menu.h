@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "screens/common/scrolling_list.h"
+#include "screens/common/title.h"
 #include "ui/ui_strings.h"
 
 namespace vanteris {
@@ -42,7 +43,7 @@ private:
     Ecran& screen;
     Powers offer;
     ScrollingList list;
-    WidgetId title;
+    Title title;
     std::array<WidgetId, Rows> rows;
     WidgetId chosenRow;
 };

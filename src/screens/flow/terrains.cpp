@@ -5,6 +5,7 @@
 #include "screens/common/name_prompt.h"
 #include "screens/common/narration.h"
 #include "screens/flow/trait_dial.h"
+#include "screens/common/title.h"
 #include "ui/ui_text.h"
 
 namespace vanteris {
@@ -62,11 +63,11 @@ void EnterNodeName(Ecran& screen, Node& node, std::string_view narration) {
     const Handle<Node> named = &node;
     const std::string proposed(node.szNom);
     screen.DimBackground();
-    WidgetId title = screen.AddText(UiText(TxtNodeName), NameTitleAt, CentredText(Font::Medium, HalfGlow));
+    Title title(screen, UiText(TxtNodeName), NameTitleAt, Font::Medium);
     if (!narration.empty()) Narrate(screen, narration);
     const std::string name = PromptName(screen, NameSize, NameAt, proposed);
     if (named) named->szNom = name;
-    screen.RemoveWidget(title);
+    title.Remove();
 }
 
 std::optional<std::array<int, NbTerrainsPlanete>> ChooseTerrainOther() { return TerrainMixer().Mix(); }

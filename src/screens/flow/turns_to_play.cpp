@@ -1,5 +1,6 @@
 #include <array>
 
+#include "engine/blitters.h"
 #include "rules/messages/message_files.h"
 #include "screens/common/look.h"
 #include "screens/common/running_game.h"
@@ -22,6 +23,7 @@ struct TurnCount {
 constexpr auto Counts =
     std::to_array<TurnCount>({{TxtOneTurn, 1}, {TxtFiveTurns, 5}, {TxtTenTurns, 10}, {TxtUntilStopped, -1}});
 
+constexpr Point EmblemAt = {320, 80};
 constexpr Point ButtonAt(int index) { return {320, 160 + 40 * index}; }
 
 class EcranToursAJouer : public Ecran {
@@ -29,6 +31,7 @@ public:
     void Run() override {
         if (!pMemDieu) return DiscardGame();
         SetBackground(NightSky);
+        DrawSpriteFrame(LoadSprite(EmblemSprite), BackgroundBuffer, EmblemAt.x, EmblemAt.y, 0);
         if (WantsToReadMessages()) return Leave(InterLivreMessages);
 
         for (int i = 0; i < std::ssize(Counts); ++i)

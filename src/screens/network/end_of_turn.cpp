@@ -161,7 +161,7 @@ private:
 
     // It then only resolves the turns of the others.
     const bool beaten = HostIsBeaten();
-    WidgetId progress = AddProgressGauge();
+    WidgetId progress = AddProgressGauge(*this);
 };
 
 class EcranFinTourClient : public EcranFinTourReseau {

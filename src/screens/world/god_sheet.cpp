@@ -99,7 +99,7 @@ public:
     void Run() override {
         if (!pMemDieu) return Leave(InterMenuPrincipal);
         ShowFigures(*pMemDieu);
-        exit = AddImageButton(LoadSprite("INTER\\newgame.spr"), {0, 2, 2}, ExitAt);
+        exit = AddImageButton(LoadSprite(SealSprite), {0, 2, 2}, ExitAt);
         ListPowers(*pMemDieu);
         for (const Objet& objet : pMemDieu->pLObj) objects.push_back(objet.iIdent);
         objectList.SetCount(static_cast<int>(objects.size()));
