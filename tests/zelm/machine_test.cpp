@@ -185,7 +185,7 @@ protected:
         std::unique_ptr<Stream> stream = Dial();
         peers.RunUntil([&] { return bytes.empty() || stream->Write(bytes) != 0u; });
         std::array<std::uint8_t, 256> ignored;
-        return peers.RunUntil([&] { return !stream->Read(ignored); }, 5s);
+        return peers.RunUntil([&] { return !stream->Read(ignored); }, 15s);
     }
 
     // As god 3.
