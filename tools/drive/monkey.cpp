@@ -1,6 +1,7 @@
 #include "drive/monkey.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <tuple>
@@ -51,9 +52,17 @@ int ScreenOf(const Run& run) { return run.screen.value_or(InterAucun); }
 
 Spot SpotOf(const Run& run, const Rect& widget) { return {ScreenOf(run), widget.x, widget.y}; }
 
+// Behind these few screens lies most of what a god can do, so the monkey tires of them slowly.
+constexpr std::array DeepScreens = {InterChoixPouvoir, InterRencontre,  InterCombat,         InterDemandes,
+                                    InterOrdresPop,    InterOrdresDieu, InterOrdresServiteur};
+
 int Familiarity(const Spot& spot) {
+    constexpr int Depth = 20;
     const auto known = memory.leadsTo.find(spot);
-    return known == memory.leadsTo.end() ? 0 : memory.inputsOn[known->second];
+    if (known == memory.leadsTo.end()) return 0;
+    const int screen = known->second;
+    const bool deep = screen != std::get<0>(spot) && std::ranges::count(DeepScreens, screen) > 0;
+    return memory.inputsOn[screen] / (deep ? Depth : 1);
 }
 
 // The turning views draw bubbles and nodes themselves, so these are no widgets.
@@ -69,7 +78,7 @@ std::vector<Rect> DrawnPlaces(int screen) {
 
 Rect PickTarget(Run& run) {
     constexpr int AimedPercent = 85;
-    constexpr int Candidates = 3;
+    constexpr int Candidates = 8;
     std::vector<Rect> targets = DrawnPlaces(ScreenOf(run));
     if (LiveWidgetsHook) std::ranges::copy(LiveWidgetsHook(), std::back_inserter(targets));
     if (targets.empty() || !Chance(run, AimedPercent)) return {0, 0, ScreenWidth, ScreenHeight};

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "base/files.h"
@@ -63,6 +64,17 @@ std::string DescribeUptime() {
     return text + Format("%02d seconds", seconds % 60);
 }
 
+// The pages that the menu itself opens are in the history too, but are no way back into the game.
+std::int8_t ScreenBeforeMenu() {
+    for (std::size_t steps = 0; steps < acPileInter.size(); ++steps) {
+        fnRetourInter();
+        if (cInterSuivant != InterConnexion &&
+            std::ranges::count(Items, cInterSuivant, &MenuItem::screen) == 0)
+            return cInterSuivant;
+    }
+    return cInterSuivant = InterHautLieu;
+}
+
 class EcranMenuPrincipal : public Ecran {
 public:
     EcranMenuPrincipal() {
@@ -79,8 +91,7 @@ public:
         if (bPartieReseau && bInterDirect) DiscardGame();
         if (!bInterDirect && GameIsRunning()) {
             // The game is saved as standing on the screen that the player came from.
-            fnRetourInter();
-            cInter = cInterSuivant;
+            cInter = ScreenBeforeMenu();
             fnSauvegardePartie(AutoFolder, false);
         } else {
             StopEffects();
