@@ -21,7 +21,7 @@ constexpr std::string_view TalkRequest = "VOB00901";
 
 // Still in the wizard, beaten, asleep, or on the way to meet somebody.
 bool IsUnavailable() {
-    return PartieEnCours.iCptTour <= 0 || pMemDieu->bElimine || pMemDieu->bEndormi ||
+    return PartieEnCours.iCptTour <= 0 || pMemDieu->bElimine || HostIsBeaten() || pMemDieu->bEndormi ||
            cModeRencontre != AucuneRencontre;
 }
 

@@ -81,8 +81,13 @@ void ifnMsgClient(NumMsgReseau number, const MsgReseau& message, Partie& partie,
     const std::string_view first = Word(message, 1);
     const std::string_view second = Word(message, 2);
     switch (number) {
-        case VtDebutPartie: ifnRecoitDebutPartie(partie, first, second); break;
+        case VtDebutPartie:
+            // It would free the world under the running screen.
+            if (!bPartieReseau) ifnRecoitDebutPartie(partie, first, second);
+            break;
         case VtDebutTour:
+            // Without the game's parameters this player cannot begin, and must not be waited for.
+            if (!bPartieReseau && iPhaseReseau != PhaseParametresCharges) return ConnectionClosed(screen);
             iPhaseReseau = PhaseNouveauTour;
             bPartieReseau = true;
             break;

@@ -85,6 +85,8 @@ void fnEnvoiDebutTour(Partie& partie) {
     iPhaseReseau = PhaseNouveauTour;
 }
 
+void fnEnvoiOrdresRecus(const Seat& seat) { SendLine({"VT_ORDRES_RECUS", seat.player}); }
+
 void fnEnvoiOrdresAttendus(Partie& partie) {
     for (const Seat& seat : seating.seats) {
         if (!seat.bOrdresRecus && IsAwaited(seat, partie)) SendLine({"VT_ORDRES_ATTENDUS", seat.player, "5"});
@@ -157,7 +159,7 @@ void fnChargeOrdresJoueur(Partie& partie, std::string_view player, std::string_v
     FileDelete(ExchangeFile(path));
     if (!timely) return;
     ifnAccuseReception(partie, player, Accuse::Ordres);
-    SendLine({"VT_ORDRES_RECUS", seat->player});
+    fnEnvoiOrdresRecus(*seat);
 }
 
 void fnEnvoiTousResultats(Partie& partie) {

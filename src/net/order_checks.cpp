@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "net/seats.h"
+#include "state/batiments.h"
 #include "state/partie.h"
 #include "state/power_ids.h"
 
@@ -34,19 +35,26 @@ bool HasKnownChoice(const Action& action) {
     return !Uses(action, PouvCreationNodeSpecial) || within(NbTerrainsPlanete + 1, NbTerrains);
 }
 
+// Every player who visits a people loads its buildings and its temples. With -1 they are drawn.
+void BoundLooks(Action& creation) {
+    if (!IsBuildingSet(creation.iParam2)) creation.iParam2 = -1;
+    if (creation.iParam3 < 0 || creation.iParam3 >= CultCount) creation.iParam3 = -1;
+}
+
 bool IsDefeat(const Action& order) { return order.cClasse == ActionCession || order.cClasse == ActionSoumission; }
 
 // Only the choices of the wizard are the player's.
-Action RegisteredCreation(const Action& order, const Seat& seat) {
+Action RegisteredCreation(const Action& order, const Seat& seat, const Partie& partie) {
+    const auto known = [&](int power) { return partie.pLPouvoirs.Find(power) ? power : -1; };
     return {.cClasse = ActionPouvoir,
             .iIdPouvoir = PouvCreationDieu,
             .iTypeCible = CibleSoi,
             .iIdDieu = seat.iIdDieu,
             .iIdDieuCible = seat.iIdDieu,
             .iIdBulleCible = seat.iNumBulle,
-            .iParam1 = order.iParam1,
-            .iParam2 = order.iParam2,
-            .iParam3 = order.iParam3,
+            .iParam1 = known(order.iParam1),
+            .iParam2 = known(order.iParam2),
+            .iParam3 = known(order.iParam3),
             .iParam4 = std::clamp(order.iParam4, 1, NbPortraits),
             .szNomDieu = seat.godName,
             .szIdZELM = seat.player};
@@ -69,6 +77,7 @@ bool MakeSafe(Action& action) {
               action.szNomVille, action.szIdZELM);
     action.cRangDieu = BoundedRank(action.cRangDieu);
     action.cRangCible = BoundedRank(action.cRangCible);
+    if (Uses(action, PouvCreationPop)) BoundLooks(action);
     return HasKnownChoice(action) && !Uses(action, PouvCreationDieu) && std::isfinite(action.dParam1) && std::isfinite(action.dParam2);
 }
 
@@ -77,7 +86,7 @@ bool AcceptOrder(Action& order, Seat& seat, Partie& partie) {
     if (seat.beaten) return false;
     if (!seat.created) {
         seat.created = own && partie.iCptTour == 0 && Uses(order, PouvCreationDieu);
-        if (seat.created) order = RegisteredCreation(order, seat);
+        if (seat.created) order = RegisteredCreation(order, seat, partie);
         return seat.created;
     }
     if (!MakeSafe(order) || !(own || IsRobotOpponent(order, seat, partie))) return false;

@@ -59,4 +59,9 @@ int ifnChoisitBatiments(int nodeClass, int terrain, int raceGroup) {
     return ifnRechCorrespondance_Nr(number, pLCorrespondances)->iJeuBatiments;
 }
 
+bool IsBuildingSet(int set) {
+    const auto gives = [=](const Correspondance& row) { return row.iJeuBatiments == set; };
+    return set >= 0 && (set < FallbackSets || pLCorrespondances.FindIf(gives));
+}
+
 }  // namespace vanteris

@@ -25,5 +25,10 @@ void ifnChargeCorrespondances();
 
 // Draws one of the sets that the table allows, or any of the first sixteen when it allows none.
 int ifnChoisitBatiments(int nodeClass, int terrain, int raceGroup);
+// Whether that choice can give this set.
+bool IsBuildingSet(int set);
+
+// The cults, numbered from 0. Each has its set of temples.
+constexpr int CultCount = 8;
 
 }  // namespace vanteris

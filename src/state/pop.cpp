@@ -5,6 +5,7 @@
 
 #include "base/names.h"
 #include "base/random.h"
+#include "state/batiments.h"
 #include "base/saturate.h"
 #include "state/partie.h"
 #include "state/selection.h"
@@ -16,7 +17,6 @@ int iNbNodesTriPops = 0;
 namespace {
 
 constexpr int InitialLoyalty = 10000;
-constexpr int CultCount = 8;
 
 // 0 when the race's lists do not single one out.
 int NurseryTerrain(const DefRace& race) {

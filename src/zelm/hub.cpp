@@ -12,6 +12,8 @@ namespace {
 constexpr std::size_t MaxCallers = 32;
 // A client with so many lines waiting for the game is not read from.
 constexpr int MaxLinesWaiting = 8;
+// Logging in costs a line or two, so with so many waiting nobody is let in: the players' would never get through.
+constexpr std::size_t MaxLinesForLogin = 2 * MaxLinesWaiting * Hub::MaxClients;
 // Beyond this, what other players send to a client is dropped, or they could have it cut off.
 constexpr std::size_t MaxRelayBacklog = 32 << 20;
 
@@ -69,7 +71,8 @@ void Hub::AcceptCallers() {
 }
 
 void Hub::Serve(Caller& caller) {
-    const std::optional<Frame> login = caller.link.Receive(MaxLoginFrame);
+    const std::optional<Frame> login =
+        inbox_.size() < MaxLinesForLogin ? caller.link.Receive(MaxLoginFrame) : std::nullopt;
     if (!login) {
         if (caller.link.Age() > config_.loginTimeout) caller.link.Close();
         return;
@@ -157,9 +160,10 @@ void Hub::Chat(const std::string& sender, const std::string& addressee, const st
     Seat* to = FindSeat(addressee);
     if (sender == addressee || (!to && addressee != HostName)) return;
     if (to && !to->link) {
-        if (HasCode(text, OpeningCodes))
-            inbox_.push_back({.words = {"VT_CHAT", addressee, sender, std::string(LeftCode)}});
-        return;
+        if (!HasCode(text, OpeningCodes)) return;
+        const Frame gone{.words = {"VT_CHAT", addressee, sender, std::string(LeftCode)}};
+        // In the inbox, it would not count among its caller's waiting lines.
+        return from ? Forward(*from, gone) : inbox_.push_back(gone);
     }
     for (const auto& [seat, partner] : {std::pair(from, &addressee), std::pair(to, &sender)}) {
         if (seat && HasCode(text, OpeningCodes)) seat->partners.insert(*partner);

@@ -143,6 +143,21 @@ TEST_F(Client, ALostHostOffersTheMenuOrTheWayOut) {
     EXPECT_FALSE(bPartieReseau || bReseauDemarre);
 }
 
+TEST_F(Client, BeginsOnlyOnceAndNotWithoutTheParameters) {
+    host.Write("ORVANE/Alpha/PARAMS.SAV", "damaged");
+    const char* begin = R"(__VT_DEBUT_PARTIE "Joueur1" "ORVANE/Alpha/DEBUT_2.TXT" "ORVANE/Alpha/PARAMS.SAV")";
+    Hear(begin, VtDebutPartie);
+    EXPECT_EQ(partie.pLDieux.Count(), 4);
+
+    bPartieReseau = false;
+    Hear(begin, VtDebutPartie);
+    EXPECT_EQ(iPhaseReseau, PhaseEchec);
+    Answer(FirstAnswer);
+    host.Send(R"(__VT_DEBUT_TOUR "Joueur1")");
+    EXPECT_EQ(host.Next(), R"(VT_ABANDON_DIEU "Joueur1" "Hera")");
+    EXPECT_EQ(cInterSuivant, InterMenuPrincipal);
+}
+
 TEST_F(Client, IsAskedBeforeTalking) {
     Answer(FirstAnswer);
     HearChat("2");

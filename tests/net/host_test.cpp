@@ -197,6 +197,27 @@ TEST_F(Host, APlayerOrdersOnlyItsOwnGodAndARobotThatItFights) {
     EXPECT_EQ(God(2).szNom, "Loki");
 }
 
+TEST_F(Host, APeopleKeepsOnlyLooksThatExist) {
+    PlayFirstTurn();
+    Action people = UseOf(PouvCreationPop, God(2), CibleNode, {1, 2});
+    people.iParam2 = 1;
+    people.iParam3 = 7;
+    Action forged = people;
+    forged.iParam2 = 9'999;
+    forged.iParam3 = 8;
+    Order(*hera, 2, {people, forged});
+    std::string looks;
+    for (const Action& order : partie.pLActionsTour) looks += Format("%d,%d ", order.iParam2, order.iParam3);
+    EXPECT_EQ(looks, "1,7 -1,-1 ");
+}
+
+TEST_F(Host, OneWhoHasSurrenderedCannotBeChallenged) {
+    PlayFirstTurn();
+    EndCombat(partie, 2, ResultatCombat::RedditionA);
+    ares->Send(R"(__VT_SENDCHAT "" "Serveur" "0")");
+    EXPECT_EQ(ares->Next(), R"(VT_CHAT "Serveur" "Joueur2" "1")");
+}
+
 TEST_F(Host, DamagedOrdersCrashNoTurn) {
     PlayFirstTurn();
     const int home = God(2).iSelBulle;

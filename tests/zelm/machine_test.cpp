@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sodium.h>
 
 #include <random>
 
@@ -240,6 +241,43 @@ TEST_F(Hostile, ASeatedPeerMaySendOnlyItsOwnMessagesAndFiles) {
         EXPECT_TRUE(IsCutOff(link));
         EXPECT_TRUE(host.Next().starts_with("VT_ABANDON_DIEU "));
     }
+}
+
+TEST_F(Hostile, NoFloodPilesUpLinesAheadOfThePlayers) {
+    Peer& hera = Seat("Hera", 2);
+    Link loki = LogIn();
+    // An attacker need not stretch a password.
+    std::array<std::uint8_t, crypto_sign_PUBLICKEYBYTES> publicKey;
+    std::array<std::uint8_t, crypto_sign_SECRETKEYBYTES> secretKey;
+    crypto_sign_keypair(publicKey.data(), secretKey.data());
+    const auto logIn = [&](Link& link) {
+        const std::string nonce = Await(link).words.at(3);
+        std::array<std::uint8_t, crypto_sign_BYTES> signature;
+        crypto_sign_detached(signature.data(), nullptr, AsBytes(nonce).data(), nonce.size(), secretKey.data());
+        link.Send({FrameKind::Login, {"Alpha", "Set", std::string(AsText(publicKey)), std::string(AsText(signature))}});
+        return peers.RunUntil([&] { return link.Receive(MaxLoginFrame).has_value(); }, 1s);
+    };
+    Link set(Dial(), 30s);
+    ASSERT_TRUE(logIn(set));
+    Grant(4);
+    Start();
+    hera.machine.reset();
+    EXPECT_EQ(host.Next(), R"(VT_ABANDON_DIEU "Joueur1" "Hera")");
+
+    // From here on, the host's game is too busy to take any line.
+    loki.Send({.words = {"VT_SENDCHAT", "", "Joueur1", "0"}});
+    Frame answer = Await(loki);
+    while (answer.kind != FrameKind::Alive && answer.words.size() != 4) answer = Await(loki);
+    EXPECT_EQ(answer.words, (Words{"VT_CHAT", "Joueur1", "Joueur2", "5"}));
+
+    // Each login replaces the one before.
+    int admitted = 0;
+    for (; admitted < 500; ++admitted) {
+        Link link(Dial(), 30s);
+        if (!logIn(link)) break;
+    }
+    EXPECT_GT(admitted, 15);
+    EXPECT_LT(admitted, 500);
 }
 
 TEST_F(Hostile, AnOverheardLoginCannotBeReplayed) {

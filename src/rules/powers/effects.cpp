@@ -1,5 +1,9 @@
 #include "rules/powers/effects.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "base/saturate.h"
 #include "rules/powers/power_table.h"
 #include "rules/powers/routines.h"
 #include "state/action_files.h"
@@ -112,10 +116,28 @@ int ApplyEffect(int power, const Usage& use) {
     return effect ? effect(use) : 0;
 }
 
+struct Reserves {
+    int first;
+    int second;
+};
+
+// Those that the use overwrites with its first two parameters, as they stand.
+std::optional<Reserves> ReservesSetBy(const Usage& use) {
+    const int power = use.action.iIdPouvoir;
+    if (power == PouvConversion) return Reserves{use.user.iFluxDivin, use.user.iEssence};
+    const Node* node = power == PouvMana96 || power == PouvMana97 ? use.Target().node : nullptr;
+    if (node) return Reserves{use.user.iEssence, node->iMana};
+    return std::nullopt;
+}
+
 // The host must replay the use once and as it was given: not as the effect leaves it, and without the
 // repetitions that a grant makes.
 int ApplyAndOrder(int power, const Usage& use) {
-    const Action given = use.action;
+    Action given = use.action;
+    if (const std::optional<Reserves> before = ReservesSetBy(use)) {
+        given.iParam1 = SatSub(given.iParam1, before->first);
+        given.iParam2 = SatSub(given.iParam2, before->second);
+    }
     const std::size_t countBefore = NumbersBeside(given, use.partie).size();
     const int result = [&] {
         const MutedOrders nested;
@@ -126,6 +148,13 @@ int ApplyAndOrder(int power, const Usage& use) {
 }
 
 }  // namespace
+
+void RebaseTransfer(Dieu& user, Partie& partie, Action& order) {
+    const std::optional<Reserves> now = ReservesSetBy({user, partie, order});
+    if (!now) return;
+    order.iParam1 = std::max(SatAdd(now->first, order.iParam1), 0);
+    order.iParam2 = std::max(SatAdd(now->second, order.iParam2), 0);
+}
 
 int fnPouvUtilise(int power, Dieu* user, Partie& partie, Action& action) {
     if (power == PouvCreationDieu) {

@@ -13,6 +13,7 @@
 #include "rules/powers/costs.h"
 #include "rules/powers/effects.h"
 #include "rules/turn/phases.h"
+#include "rules/turn/walks.h"
 #include "state/creations.h"
 #include "state/partie.h"
 #include "state/selection.h"
@@ -100,7 +101,18 @@ int FinishSpecialNode(const Action& use, int number, Partie& partie) {
     return SpecialNodeFee;
 }
 
+// Copies and mergers double the world, so a few dozen forged orders would fill the host's memory. No game that
+// is really played comes near the limit.
+bool WorldIsFull(Partie& partie) {
+    constexpr std::size_t MaxRecords = 50'000;
+    std::size_t records = partie.pLDieux.size();
+    for (Bulle& bulle : partie.pLBulles)
+        ForEachSite(bulle, [&](const Site& site, const Adresse&) { records += 1 + site.pLActions.size(); });
+    return records >= MaxRecords;
+}
+
 void ReplayUse(Dieu& dieu, Action& use, Renumbering& numbers, Partie& partie) {
+    RebaseTransfer(dieu, partie, use);
     const Action given = use;
     const std::size_t countBefore = NumbersBeside(given, partie).size();
     int cost = ifnCoutAction(use, partie);
@@ -144,8 +156,13 @@ void Replay(Action& order, Renumbering& numbers, Partie& partie) {
 void fnFinTour_TraiteActions(Partie& partie) {
     const int hostGod = iSelDieu;
     std::map<std::string, Renumbering> bySender;
+    bool full = false;
     for (Action& order : std::exchange(partie.pLActionsTour, {})) {
         IdleTick(Pump::Yes);
+        if (CreationOf(order) != Creation::Aucune) {
+            full = full || WorldIsFull(partie);
+            if (full) continue;
+        }
         Replay(order, bySender[order.szIdZELM.str()], partie);
     }
     iSelDieu = hostGod;

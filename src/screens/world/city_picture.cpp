@@ -11,6 +11,7 @@
 #include "engine/primitives.h"
 #include "screens/common/hit_test.h"
 #include "screens/world/city_inhabitants.h"
+#include "state/batiments.h"
 #include "state/partie.h"
 #include "state/selection.h"
 #include "ui/power_use.h"
@@ -24,7 +25,6 @@ constexpr Point MostScroll = {1341, 928};
 // An object is drawn while its point lies here, whatever its frame covers.
 constexpr Rect DrawnArea = {-299, -199, 1149, 799};
 
-constexpr int TempleSets = 8;
 constexpr int BuildingSets = 16;
 
 constexpr int InhabitantReach = 7;
@@ -72,10 +72,10 @@ int CivilisationShown(const Pop& pop) { return std::clamp(pop.iCivilisation, 0, 
 
 CityPicture::CityPicture(const Node& node, Pop& pop, Ville& ville)
     : inhabitantSprite(LoadSprite(Format("INTER\\E%d.SPR", InhabitantSpriteSet(pop)))) {
-    if (pop.cCulte == -1) pop.cCulte = static_cast<std::int8_t>(Rand() % TempleSets);
+    if (pop.cCulte == -1) pop.cCulte = static_cast<std::int8_t>(Rand() % CultCount);
     // A peer or a file may bring any number, and a people may fall back below the size of its cities.
     ifnChargeTerrains(TerrainShown(node));
-    ifnChargeTemples(std::clamp<int>(pop.cCulte, 0, TempleSets - 1));
+    ifnChargeTemples(std::clamp<int>(pop.cCulte, 0, CultCount - 1));
     ifnChargeBatiments(std::clamp(ville.iStyle, 0, BuildingSets - 1));
     ifnChargeVille(LayoutVariant(ville), CivilisationShown(pop),
                    std::clamp<int>(ville.cTaille, 0, CivilisationShown(pop)));

@@ -103,6 +103,35 @@ TEST_F(Orders, UsesAndDeedsGiveTheSameWorld) {
     EXPECT_EQ(At(Domain).bulle->iNrjImpos, 60);
 }
 
+TEST_F(Orders, ATransferKeepsWhatTheHostHasSeenMeanwhile) {
+    User().iFluxDivin = 1000;
+    User().iEssence = 10;
+    At(Planet).node->iMana = 500;
+    int flux = 0;
+    Play([&] {
+        Pay(Aim(PouvConversion, CibleSansJournal, {}, {900, 60}));
+        Pay(Aim(PouvMana96, CibleNode, Planet, {70, 400}));
+        flux = User().iFluxDivin;
+    });
+    User().iFluxDivin -= 300;
+    At(Planet).node->iMana -= 450;
+    Replay();
+    EXPECT_EQ(User().iFluxDivin, flux - 300);
+    EXPECT_EQ(User().iEssence, 70);
+    EXPECT_EQ(At(Planet).node->iMana, 0);
+}
+
+TEST_F(Orders, CopiesAndMergersCannotGrowTheWorldWithoutEnd) {
+    bServeur = true;
+    for (int copy = 3; copy < 43; ++copy) {
+        partie.pLActionsTour.Append(Aim(PouvCopieBulle, CibleBulle, Domain));
+        partie.pLActionsTour.Append(Aim(PouvFusionBulles, CibleBulle, Domain, {copy}));
+    }
+    Replay();
+    EXPECT_GT(At(Domain).bulle->pLNodes.Count(), 1'000);
+    EXPECT_LT(At(Domain).bulle->pLNodes.Count(), 100'000);
+}
+
 TEST_F(Orders, CreationsKeepTheirOrdersWhenTheHostHasTakenTheirNumbers) {
     int flux = 0;
     Play([&] {
