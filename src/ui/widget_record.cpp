@@ -58,7 +58,8 @@ constexpr int GaugeLength = 100;
 constexpr int GaugeThickness = 6;
 constexpr int GaugeCaptionY = 12;
 constexpr TextLook GaugeCaption = {.align = Align::Centre, .colour = 20};
-constexpr int GaugeCaptionShade = 20;
+constexpr TextLook GaugeCaptionOutline = {.font = Font::Popup, .align = Align::Centre};
+constexpr int OutlineRise = 2;  // its font has a lower baseline
 constexpr Rgb ReserveColour = {241, 174, 0};
 constexpr Rgb ThresholdColour = {226, 0, 125};
 constexpr int BarGlow = 10;
@@ -169,13 +170,13 @@ struct Painter {
         Glow(filled);
     }
 
-    // The figure lies across the bar, which is shaded there to keep it legible.
+    // The figure lies across the bar, and only an outline keeps it legible there.
     void DrawCaption(std::string_view text) const {
         const Point pen = {at.x + widget.extentRect.w / 2, at.y + GaugeCaptionY};
-        const int width = std::min(TextWidth(text, GaugeCaption.font) + 4, GaugeLength);
-        const Rect under = Clipped({pen.x - width / 2, at.y + GaugeTrough.y, width, GaugeThickness});
-        if (!IsEmpty(under))
-            BlitImageDarkened(ImageOf(BackBuffer, under), BackBuffer, under.x, under.y, GaugeCaptionShade);
+        for (int dy : {-1, 0, 1}) {
+            for (int dx : {-1, 0, 1})
+                DrawFontText(text, pen.x + dx, pen.y + dy - OutlineRise, GaugeCaptionOutline);
+        }
         DrawFontText(text, pen.x, pen.y, GaugeCaption);
     }
 };
