@@ -1,19 +1,19 @@
 #include "app/hooks.h"
 
 #include "base/idle.h"
-#include "engine/sound/sound.h"
-#include "rules/messages/var_msg.h"
-#include "ui/ecran.h"
-#include "ui/observer.h"
-#include "ui/ui_text.h"
 #include "base/pump.h"
+#include "engine/sound/sound.h"
 #include "net/bridge.h"
 #include "net/duel.h"
 #include "net/messages.h"
 #include "net/session.h"
+#include "rules/messages/var_msg.h"
 #include "state/action_files.h"
 #include "state/partie.h"
 #include "state/selection.h"
+#include "ui/ecran.h"
+#include "ui/observer.h"
+#include "ui/ui_text.h"
 
 namespace vanteris {
 

@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "app/win_main.h"
+#include "net/bridge.h"
 #include "platform/paths.h"
 #include "platform/sdl/desktop.h"
-#include "net/bridge.h"
 
 int main(int argc, char** argv) {
     using namespace vanteris;

@@ -21,7 +21,8 @@ std::string ExchangeFile(std::string_view networkPath) {
 }
 
 void CreateExchangeFolder(const Partie& partie) {
-    if (zelm::IsName(partie.szNomPartie)) CreateFolder(Format("%sORVANE\\%s", szRepEchange, partie.szNomPartie));
+    if (zelm::IsName(partie.szNomPartie))
+        CreateFolder(Format("%sORVANE\\%s", szRepEchange, partie.szNomPartie));
 }
 
 void SendLine(const zelm::Words& words) { ZelmSend("__" + zelm::MakeLine(words)); }

@@ -14,7 +14,8 @@ struct Partie;
 // A file of the game's folder, as a message names it.
 std::string NetworkPath(const Partie& partie, std::string_view file);
 std::string OrdersPath(const Partie& partie, int iIdDieu);
-// Where such a file lies on this disk. Empty, which no file operation accepts, for a path that leads elsewhere.
+// Where such a file lies on this disk. Empty, which no file operation accepts, for a path that leads
+// elsewhere.
 std::string ExchangeFile(std::string_view networkPath);
 void CreateExchangeFolder(const Partie& partie);
 

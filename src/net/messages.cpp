@@ -14,13 +14,41 @@ constexpr std::size_t MaxWordLength = 1023;
 constexpr std::size_t MaxDeferred = 256;
 
 constexpr auto aszNomsMsgReseau = std::to_array<std::string_view>({
-    "VT_CLIENT_PRET", "VT_NOM_REFUSE", "VT_DEBUT_PARTIE", "VT_DEBUT_PARTIE_RECU", "VT_DEBUT_TOUR",
-    "VT_DEBUT_TOUR_RECU", "VT_ABANDON_DEBUT", "VT_ABANDON_DEBUT_RECU", "VT_ORDRES_OK", "VT_ORDRES_RECUS",
-    "VT_ORDRES_ATTENDUS", "VT_ATTENDU_RECU", "VT_ORDRES_DEMANDES", "VT_ABANDON_DIEU", "VT_ABANDON_DIEU_RECU",
-    "VT_RESULTATS_OK", "VT_RESULTATS_RECUS", "VT_MESSAGE_DIVIN", "VT_MESSAGE_RECU", "VT_COMBAT_DIVIN",
-    "VT_COMBAT_RECU", "VT_RESULTAT_COMBAT", "VT_RESULTAT_COMBAT_RECU", "VT_LISTE_SERVEURS", "VT_SERVEUR_LOCAL",
-    "VT_CLOSED", "LocalIP", "VT_MESSAGE_DIVIN_CLI", "VT_MESSAGE_RECU_CLI", "VT_INTERNET_OK", "BadLogin",
-    "NextPassword", "VT_CHAT", "VT_SENDCHAT", "VT_PARTIE_DATA",
+    "VT_CLIENT_PRET",
+    "VT_NOM_REFUSE",
+    "VT_DEBUT_PARTIE",
+    "VT_DEBUT_PARTIE_RECU",
+    "VT_DEBUT_TOUR",
+    "VT_DEBUT_TOUR_RECU",
+    "VT_ABANDON_DEBUT",
+    "VT_ABANDON_DEBUT_RECU",
+    "VT_ORDRES_OK",
+    "VT_ORDRES_RECUS",
+    "VT_ORDRES_ATTENDUS",
+    "VT_ATTENDU_RECU",
+    "VT_ORDRES_DEMANDES",
+    "VT_ABANDON_DIEU",
+    "VT_ABANDON_DIEU_RECU",
+    "VT_RESULTATS_OK",
+    "VT_RESULTATS_RECUS",
+    "VT_MESSAGE_DIVIN",
+    "VT_MESSAGE_RECU",
+    "VT_COMBAT_DIVIN",
+    "VT_COMBAT_RECU",
+    "VT_RESULTAT_COMBAT",
+    "VT_RESULTAT_COMBAT_RECU",
+    "VT_LISTE_SERVEURS",
+    "VT_SERVEUR_LOCAL",
+    "VT_CLOSED",
+    "LocalIP",
+    "VT_MESSAGE_DIVIN_CLI",
+    "VT_MESSAGE_RECU_CLI",
+    "VT_INTERNET_OK",
+    "BadLogin",
+    "NextPassword",
+    "VT_CHAT",
+    "VT_SENDCHAT",
+    "VT_PARTIE_DATA",
 });
 static_assert(aszNomsMsgReseau.size() == NbMsgReseau);
 
@@ -30,9 +58,10 @@ std::deque<MsgReseau> deferred;
 }  // namespace
 
 NumMsgReseau MessageNumber(std::string_view name) {
-    const auto found = std::ranges::find_if(aszNomsMsgReseau,
-                                            [=](std::string_view known) { return EqualsIgnoringCase(known, name); });
-    return found == aszNomsMsgReseau.end() ? VtInconnu : static_cast<NumMsgReseau>(found - aszNomsMsgReseau.begin());
+    const auto found = std::ranges::find_if(
+        aszNomsMsgReseau, [=](std::string_view known) { return EqualsIgnoringCase(known, name); });
+    return found == aszNomsMsgReseau.end() ? VtInconnu
+                                           : static_cast<NumMsgReseau>(found - aszNomsMsgReseau.begin());
 }
 
 void fnEmpileMsgReseau(MsgReseau message) {

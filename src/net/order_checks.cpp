@@ -29,7 +29,9 @@ bool Uses(const Action& action, int power) {
 
 // The first parameter of these powers is kept in the world, where it chooses a picture or a table's row.
 bool HasKnownChoice(const Action& action) {
-    const auto within = [&](int lowest, int highest) { return action.iParam1 >= lowest && action.iParam1 <= highest; };
+    const auto within = [&](int lowest, int highest) {
+        return action.iParam1 >= lowest && action.iParam1 <= highest;
+    };
     if (Uses(action, PouvDonObjet)) return within(1, NbObjetsDivins);
     if (Uses(action, PouvCreationNode)) return within(1, NbTerrainsPlanete);
     return !Uses(action, PouvCreationNodeSpecial) || within(NbTerrainsPlanete + 1, NbTerrains);
@@ -41,7 +43,9 @@ void BoundLooks(Action& creation) {
     if (creation.iParam3 < 0 || creation.iParam3 >= CultCount) creation.iParam3 = -1;
 }
 
-bool IsDefeat(const Action& order) { return order.cClasse == ActionCession || order.cClasse == ActionSoumission; }
+bool IsDefeat(const Action& order) {
+    return order.cClasse == ActionCession || order.cClasse == ActionSoumission;
+}
 
 // Only the choices of the wizard are the player's.
 Action RegisteredCreation(const Action& order, const Seat& seat, const Partie& partie) {
@@ -78,7 +82,8 @@ bool MakeSafe(Action& action) {
     action.cRangDieu = BoundedRank(action.cRangDieu);
     action.cRangCible = BoundedRank(action.cRangCible);
     if (Uses(action, PouvCreationPop)) BoundLooks(action);
-    return HasKnownChoice(action) && !Uses(action, PouvCreationDieu) && std::isfinite(action.dParam1) && std::isfinite(action.dParam2);
+    return HasKnownChoice(action) && !Uses(action, PouvCreationDieu) && std::isfinite(action.dParam1) &&
+           std::isfinite(action.dParam2);
 }
 
 bool AcceptOrder(Action& order, Seat& seat, Partie& partie) {

@@ -18,12 +18,12 @@ struct Seat {
     std::string godName;
     bool confirmed = false;  // it has loaded the game's parameters
 
-    bool absent = false;        // cut off: its god passes
-    bool returning = false;     // back, and waiting for the next turn to begin
-    bool beaten = false;        // it has lost, and knows it
-    bool created = false;       // its orders have held its god's creation
-    bool bOrdresRecus = false;  // it has done what this stage awaits
-    int orderCount = 0;         // in this turn
+    bool absent = false;         // cut off: its god passes
+    bool returning = false;      // back, and waiting for the next turn to begin
+    bool beaten = false;         // it has lost, and knows it
+    bool created = false;        // its orders have held its god's creation
+    bool bOrdresRecus = false;   // it has done what this stage awaits
+    int orderCount = 0;          // in this turn
     std::string unreadMessages;  // until it acknowledges them
 
     bool IsHost() const;

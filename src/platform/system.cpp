@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "platform/backend.h"
-#include "platform/paths.h"
 #include "platform/headless/backend.h"
+#include "platform/paths.h"
 
 namespace vanteris::platform {
 namespace {

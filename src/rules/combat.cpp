@@ -9,8 +9,8 @@
 #include "base/saturate.h"
 #include "rules/powers/costs.h"
 #include "rules/powers/effects.h"
-#include "state/partie.h"
 #include "state/action_files.h"
+#include "state/partie.h"
 #include "state/reseau.h"
 
 namespace vanteris {

@@ -27,8 +27,9 @@ void Enchant(Dieu& dieu, Objet* objet, const Pouvoir* pouvoir) {
     const int price = ObjectPrice(*pouvoir, dieu);
     AddTo(dieu.iFluxDivin, -price);
     AddTo(dieu.iFluxDepense, price);
-    ifnAjoutePouvObj(objet->pLPouvObj,
-                     {.iIdent = pouvoir->iIdent, .iIdPouv = pouvoir->iIdent, .cRang = dieu.cRang, .iNiveau = dieu.cRang});
+    ifnAjoutePouvObj(
+        objet->pLPouvObj,
+        {.iIdent = pouvoir->iIdent, .iIdPouv = pouvoir->iIdent, .cRang = dieu.cRang, .iNiveau = dieu.cRang});
 }
 
 void Submit(Dieu& dieu, Dieu* master) {

@@ -118,7 +118,8 @@ void BuyStartingPowers(Dieu& robot, const Partie& partie) {
         robot.pLIdPouv.Add(gift->iIdent);
 
     while (robot.iFluxDivin >= FluxFloor) {
-        std::erase_if(offer, [&](const Pouvoir* pouvoir) { return robot.pLIdPouv.Contains(pouvoir->iIdent); });
+        std::erase_if(offer,
+                      [&](const Pouvoir* pouvoir) { return robot.pLIdPouv.Contains(pouvoir->iIdent); });
         const Pouvoir* best = BestPower(offer, robot, partie, ActionPouvoirsRequerants, ActionAchat);
         if (!best || SatSub(robot.iFluxDivin, best->iCoutAchat) <= FluxFloor) return;
         robot.pLIdPouv.Add(best->iIdent);
@@ -162,16 +163,11 @@ void fnNouvellePartie_PremierNode(Partie& partie) { ForEachRobotBubble(partie, C
 void fnNouvellePartie_PremierePop(Partie& partie) { ForEachRobotBubble(partie, CreateFirstPop); }
 
 constexpr std::array<void (*)(Partie&), 10> Steps = {
-    ifnNouvellePartie_NbDieux,
-    fnNouvellePartie_DieuxRobots,
-    fnNouvellePartie_Strategies,
-    fnNouvellePartie_Classes,
-    fnNouvellePartie_Noms,
-    fnNouvellePartie_PouvoirsDepart,
-    fnNouvellePartie_AchatPouvoirs,
-    fnNouvellePartie_PremierNode,
-    fnNouvellePartie_PremierePop,
-    [](Partie& partie) { fnCreeDieuTumul(partie); },
+    ifnNouvellePartie_NbDieux,      fnNouvellePartie_DieuxRobots,
+    fnNouvellePartie_Strategies,    fnNouvellePartie_Classes,
+    fnNouvellePartie_Noms,          fnNouvellePartie_PouvoirsDepart,
+    fnNouvellePartie_AchatPouvoirs, fnNouvellePartie_PremierNode,
+    fnNouvellePartie_PremierePop,   [](Partie& partie) { fnCreeDieuTumul(partie); },
 };
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include "base/text.h"
 #include "state/partie.h"
 #include "state/power_availability.h"
+#include "state/reseau.h"
 #include "state/selection.h"
 #include "state/tumul.h"
-#include "state/reseau.h"
 
 namespace vanteris {
 

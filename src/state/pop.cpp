@@ -5,8 +5,8 @@
 
 #include "base/names.h"
 #include "base/random.h"
-#include "state/batiments.h"
 #include "base/saturate.h"
+#include "state/batiments.h"
 #include "state/partie.h"
 #include "state/selection.h"
 

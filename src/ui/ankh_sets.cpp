@@ -92,7 +92,9 @@ Items WorldItems(const WorldSet& set, AnkhMode mode, const AnkhHost& host) {
     const bool small = mode == AnkhMode::Small;
     // The sphere's large ring is about the bubble as a whole.
     if (!small && &set == &Sphere) iSelNode = -1;
-    const int levels = &set == &Plan ? host.PlanLevelCount() : pMemBulle ? ifnCompteNodesClasse2(*pMemBulle) : 0;
+    const int levels = &set == &Plan ? host.PlanLevelCount()
+                       : pMemBulle   ? ifnCompteNodesClasse2(*pMemBulle)
+                                     : 0;
     Items items = {small ? RoleExpand : RoleCollapse};
     for (const int item : small ? set.small : set.large) {
         if (AnkhItemAvailable(item, levels)) items.push_back(item);
@@ -104,7 +106,8 @@ Items BubbleRingItems(const AnkhHost::BubbleRing& ring) {
     if (!ring.selected) return {AnkhBack};
     if (ring.editing) return {AnkhBack, AnkhCancel, AnkhOk, AnkhLowerShare, AnkhRaiseShare};
     const bool canMerge = ring.bubbles > 1 && pMemDieu && ifnDieuConnaitPouv(*pMemDieu, PouvFusionBulles);
-    return Offered({{AnkhBack}, {AnkhEditShare}, {AnkhLink, canMerge}, {AnkhProtected, ring.selectionProtected}});
+    return Offered(
+        {{AnkhBack}, {AnkhEditShare}, {AnkhLink, canMerge}, {AnkhProtected, ring.selectionProtected}});
 }
 
 Items WorshipItems(const AnkhHost::Worship& places) {

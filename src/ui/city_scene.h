@@ -44,7 +44,8 @@ inline int nHabitants = 0;
 
 // Null for an object that is no inhabitant.
 inline Habitant* InhabitantOf(const ObjetVille& object) {
-    const bool is = object.sIdSprite == InhabitantSpriteId && object.sHabitant >= 0 && object.sHabitant < MaxHabitants;
+    const bool is =
+        object.sIdSprite == InhabitantSpriteId && object.sHabitant >= 0 && object.sHabitant < MaxHabitants;
     return is ? &aHabitants[object.sHabitant] : nullptr;
 }
 

@@ -116,9 +116,11 @@ Action OrdreBase::BuildAction() const {
 
 void OrdreBase::Execute() const {
     const Action action = BuildAction();
-    if (Dieu* giver = ifnRechDieu_Nr(source.iIdDieu, PartieEnCours.pLDieux)) ifnAjouteAction(giver->pLActions, action);
+    if (Dieu* giver = ifnRechDieu_Nr(source.iIdDieu, PartieEnCours.pLDieux))
+        ifnAjouteAction(giver->pLActions, action);
     if (GetClasse() == ClasseOrdre::Pop) {
-        if (Pop* pop = TrouveLieu(PartieEnCours, source.place).pop) ifnAjouteAction(pop->pLActions, action, Journal::Oui);
+        if (Pop* pop = TrouveLieu(PartieEnCours, source.place).pop)
+            ifnAjouteAction(pop->pLActions, action, Journal::Oui);
     } else if (Dieu* executor = ifnRechDieu_Nr(iIdDieuExec, PartieEnCours.pLDieux)) {
         ifnAjouteAction(executor->pLActions, action, Journal::Oui);
     }

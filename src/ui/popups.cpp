@@ -84,7 +84,8 @@ void MessagePopup(Ecran& screen, std::string_view text, PopupPlace place, PopupM
     bool wait = manner.wait;
     do {
         // F4 and the letter s share the close request's code, and close the popup too.
-        if (screen.PollEvents() && (screen.lastKey == CloseRequest || screen.lastKey == platform::KeyEscape)) {
+        if (screen.PollEvents() &&
+            (screen.lastKey == CloseRequest || screen.lastKey == platform::KeyEscape)) {
             wait = false;
         }
         const BoxEvent::Kind event = box.Update().kind;

@@ -62,7 +62,8 @@ std::vector<WidgetTable::ShownText> WidgetTable::ShownTexts() const {
     std::vector<ShownText> shown;
     for (const Widget& widget : widgets) {
         if (IsEmpty(widget.hitRect)) continue;
-        if (const auto* plain = std::get_if<TextData>(&widget.data)) shown.push_back({plain->text, widget.hitRect});
+        if (const auto* plain = std::get_if<TextData>(&widget.data))
+            shown.push_back({plain->text, widget.hitRect});
         if (const auto* wrapped = std::get_if<WrappedTextData>(&widget.data)) {
             std::string text;
             for (const std::string& line : wrapped->lines)

@@ -13,8 +13,8 @@ namespace vanteris {
 // counts as one. What follows the 65th line is dropped.
 std::vector<std::string> WrapText(std::string_view text, int width, Font font);
 
-// In the popup font, from `y` to above `bottom`. A line ends at the first space after `width` is reached, so it
-// may pass it by a word.
+// In the popup font, from `y` to above `bottom`. A line ends at the first space after `width` is reached, so
+// it may pass it by a word.
 void DrawParagraph(std::string_view text, int x, int y, int width, int bottom);
 
 // What follows the first space, if there is one.

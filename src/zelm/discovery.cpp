@@ -27,7 +27,8 @@ void CallHosts(DatagramSocket& socket, const std::string& address, std::uint16_t
 
 void AnswerCalls(DatagramSocket& socket, std::string_view game) {
     ForSomeDatagrams(socket, [&](const Datagram& call) {
-        if (call.content == Call()) socket.Send({call.address, call.port, AnswerPrefix() + std::string(game)});
+        if (call.content == Call())
+            socket.Send({call.address, call.port, AnswerPrefix() + std::string(game)});
     });
 }
 

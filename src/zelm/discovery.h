@@ -1,6 +1,7 @@
 #pragma once
 
-// A client calls out on the local network, and each host that has not started yet answers with its game's name.
+// A client calls out on the local network, and each host that has not started yet answers with its game's
+// name.
 
 #include "zelm/sockets.h"
 

@@ -12,7 +12,8 @@ namespace {
 constexpr std::size_t MaxCallers = 32;
 // A client with so many lines waiting for the game is not read from.
 constexpr int MaxLinesWaiting = 8;
-// Logging in costs a line or two, so with so many waiting nobody is let in: the players' would never get through.
+// Logging in costs a line or two, so with so many waiting nobody is let in: the players' would never get
+// through.
 constexpr std::size_t MaxLinesForLogin = 2 * MaxLinesWaiting * Hub::MaxClients;
 // Beyond this, what other players send to a client is dropped, or they could have it cut off.
 constexpr std::size_t MaxRelayBacklog = 32 << 20;

@@ -21,7 +21,8 @@ std::string_view TakeWord(std::string_view& line) {
 }
 
 bool IsPathPart(std::string_view part, std::size_t maxLength) {
-    return IsPlainName(part) && part.size() <= maxLength && part.find_first_of("\":") == std::string_view::npos;
+    return IsPlainName(part) && part.size() <= maxLength &&
+           part.find_first_of("\":") == std::string_view::npos;
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ void Link::Write() {
 bool Link::Fill(std::size_t size) {
     std::array<std::uint8_t, 64 << 10> chunk;
     while (IsOpen() && incoming_.size() < size) {
-        const auto count = stream_->Read(std::span(chunk).first(std::min(chunk.size(), size - incoming_.size())));
+        const auto count =
+            stream_->Read(std::span(chunk).first(std::min(chunk.size(), size - incoming_.size())));
         if (!count || (*count == 0 && Clock::now() - lastHeard_ > silenceTimeout_)) Close();
         if (count.value_or(0) == 0) return false;
         incoming_.insert(incoming_.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(*count));

@@ -44,7 +44,9 @@ std::optional<std::span<const std::string>> PathsOf(const Words& words, Side sen
     if (shape == Shapes.end()) return std::nullopt;
     const auto paths = std::span(words).last(shape->paths);
     const std::string folder = Format("ORVANE/%s/", game);
-    const auto isOurs = [&](const std::string& path) { return IsExchangePath(path) && path.starts_with(folder); };
+    const auto isOurs = [&](const std::string& path) {
+        return IsExchangePath(path) && path.starts_with(folder);
+    };
     return std::ranges::all_of(paths, isOurs) ? std::optional(paths) : std::nullopt;
 }
 

@@ -33,7 +33,8 @@ Proof Prove(std::string_view password, std::string_view salt, std::string_view g
     StartSodium();
     const std::string seasoning = std::string(salt) + ToUpper(god);
     Block<crypto_pwhash_SALTBYTES> ownSalt;
-    crypto_generichash(ownSalt.data(), ownSalt.size(), AsBytes(seasoning).data(), seasoning.size(), nullptr, 0);
+    crypto_generichash(ownSalt.data(), ownSalt.size(), AsBytes(seasoning).data(), seasoning.size(), nullptr,
+                       0);
 
     Block<crypto_sign_SEEDBYTES> seed;
     if (crypto_pwhash(seed.data(), seed.size(), password.data(), password.size(), ownSalt.data(),
@@ -53,7 +54,8 @@ Proof Prove(std::string_view password, std::string_view salt, std::string_view g
 
 bool Verify(const Proof& proof, std::string_view nonce) {
     StartSodium();
-    return proof.publicKey.size() == crypto_sign_PUBLICKEYBYTES && proof.signature.size() == crypto_sign_BYTES &&
+    return proof.publicKey.size() == crypto_sign_PUBLICKEYBYTES &&
+           proof.signature.size() == crypto_sign_BYTES &&
            crypto_sign_verify_detached(AsBytes(proof.signature).data(), AsBytes(nonce).data(), nonce.size(),
                                        AsBytes(proof.publicKey).data()) == 0;
 }

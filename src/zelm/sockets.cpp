@@ -96,7 +96,8 @@ private:
         if (!state_->connected) return 0;
         error_code error;
         const std::size_t count = move(error);
-        if (error && error != asio::error::would_block && error != asio::error::interrupted) return std::nullopt;
+        if (error && error != asio::error::would_block && error != asio::error::interrupted)
+            return std::nullopt;
         return count;
     }
 

@@ -27,7 +27,8 @@ int ToyGame() {
         if (message.IsCloseRequest()) return 0;
         if (message.number == platform::MsgCharacter) std::fprintf(stderr, "<%d>", message.first);
         if (message == platform::Message{platform::MsgKeyDown, platform::KeyF1}) ShowWarning("Oops");
-        if (message == platform::Message{platform::MsgKeyDown, platform::KeyF2}) ReportMissingData("file X.SPR");
+        if (message == platform::Message{platform::MsgKeyDown, platform::KeyF2})
+            ReportMissingData("file X.SPR");
         if (message.number == platform::MsgLeftDown && message.X() / 10 == 60 && message.Y() / 10 == 40) {
             ScreenEnteredHook(53);
             ScreenEnteredHook(4);
@@ -53,7 +54,8 @@ TEST(DriverDeathTest, GivesTheVerdictOfEachScript) {
         {"shot /nowhere/a.png", 1, "cannot be written"},
     };
     for (const auto& c : cases)
-        EXPECT_EXIT(Drive(ParseScript(c.script), 1, ToyGame), ExitedWithCode(c.code), c.errorOutput) << c.script;
+        EXPECT_EXIT(Drive(ParseScript(c.script), 1, ToyGame), ExitedWithCode(c.code), c.errorOutput)
+            << c.script;
 }
 
 TEST(DriverDeathTest, PassesOnTheSeedAndTheGamesFailure) {
@@ -70,8 +72,8 @@ TEST(DriverDeathTest, PlaysAGameThatPollsWithoutDrawing) {
 }
 
 TEST(Script, IsRefusedBeforeTheGameStarts) {
-    for (const char* line : {"jump", "clicks 1 2", "click 1", "click 1 2 3", "click 640 0", "wait -1", "wait 1s",
-                             "key Any", "type", "type 日", "await screen"})
+    for (const char* line : {"jump", "clicks 1 2", "click 1", "click 1 2 3", "click 640 0", "wait -1",
+                             "wait 1s", "key Any", "type", "type 日", "await screen"})
         EXPECT_THROW(ParseScript(line), Failure) << line;
 }
 

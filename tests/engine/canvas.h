@@ -26,7 +26,8 @@ protected:
 
     Pixels Grab(const Rect& rect) const {
         Pixels pixels;
-        for (int i = 0; i < rect.w * rect.h; ++i) pixels.push_back(canvas.At(rect.x + i % rect.w, rect.y + i / rect.w));
+        for (int i = 0; i < rect.w * rect.h; ++i)
+            pixels.push_back(canvas.At(rect.x + i % rect.w, rect.y + i / rect.w));
         return pixels;
     }
 

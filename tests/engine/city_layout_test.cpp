@@ -123,7 +123,8 @@ TEST_F(CityLayoutTest, ObjectsAreDrawnByLayerThenDownwardThenLeftward) {
     const auto object = [](std::int16_t layer, std::int16_t y, std::int16_t x) {
         return ObjetVille{.sEcranX = x, .sEcranY = y, .sCouche = layer};
     };
-    CityObjects = {object(200, 0, 0), object(2, 5, 1), object(2, 5, 9), object(2, -4, 0), object(0x101, 99, 0), object(2, 5, 1)};
+    CityObjects = {object(200, 0, 0), object(2, 5, 1),      object(2, 5, 9),
+                   object(2, -4, 0),  object(0x101, 99, 0), object(2, 5, 1)};
     CityDrawList = {0, 5, 1, 2, 3, 4};
     SortDrawList();
     EXPECT_EQ(CityDrawList, (std::vector{4, 3, 2, 5, 1, 0}));

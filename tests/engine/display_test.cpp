@@ -26,8 +26,9 @@ ScreenBuffer Filled(Pixel colour) {
 }
 
 TEST(Display, CopyScreenRectIsCutToTheScreen) {
-    const std::pair<Rect, int> cases[] = {{{600, 0, 100, 2}, 80}, {{0, 480, 10, 10}, 0}, {{641, 0, 10, 10}, 0},
-                                          {{5, 5, -1, 9}, 0},     {{-3, -4, 5, 7}, 6},   {{639, 479, INT_MAX, INT_MAX}, 1}};
+    const std::pair<Rect, int> cases[] = {{{600, 0, 100, 2}, 80}, {{0, 480, 10, 10}, 0},
+                                          {{641, 0, 10, 10}, 0},  {{5, 5, -1, 9}, 0},
+                                          {{-3, -4, 5, 7}, 6},    {{639, 479, INT_MAX, INT_MAX}, 1}};
     const ScreenBuffer source = Filled(1);
     for (const auto& [rect, copied] : cases) {
         ScreenBuffer destination;

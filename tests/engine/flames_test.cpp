@@ -11,7 +11,7 @@ using FlamesTest = CanvasTest;
 
 TEST_F(FlamesTest, ThePaletteRunsFromBlackToWhite) {
     const std::pair<int, Levels> cases[] = {
-        {87, {0, 0, 0}},   {88, {0, 0, 4}},    {92, {0, 0, 12}},   {96, {1, 0, 0}},    {111, {31, 2, 0}},
+        {87, {0, 0, 0}},   {88, {0, 0, 4}},    {92, {0, 0, 12}},    {96, {1, 0, 0}},     {111, {31, 2, 0}},
         {112, {31, 2, 0}}, {159, {31, 31, 0}}, {223, {31, 31, 24}}, {255, {31, 31, 31}},
     };
     for (const auto& [heat, colour] : cases) EXPECT_EQ(FirePalette[heat], Pack(colour)) << heat;

@@ -18,7 +18,8 @@ TEST(BlendTest, PackedArithmeticAgreesWithOneComponentAtATime) {
             const Pixel pixel = each([](int v) { return v; }) | 0x8000;
             ASSERT_EQ(Darken(pixel, level), each([&](int v) { return v * (32 - level) / 32; }));
             ASSERT_EQ(Fade(pixel, level), each([&](int v) { return v * (level + 1) / 32; }));
-            ASSERT_EQ(Tint(pixel, 0x7FFF, level), each([&](int v) { return (31 * level + v * (32 - level)) / 32; }));
+            ASSERT_EQ(Tint(pixel, 0x7FFF, level),
+                      each([&](int v) { return (31 * level + v * (32 - level)) / 32; }));
         }
     }
 }
@@ -50,9 +51,9 @@ TEST_F(PrimitivesTest, LinesStepEarlyAndOmitTheirEnd) {
         int x1, y1, x2, y2;
         const char* shape;
     } cases[] = {
-        {4, 0, 0, 0, "####. ..... ..... ....."}, {1, 3, 1, 1, "..... .#... .#... ....."},
-        {2, 2, 2, 2, "..... ..... ..... ....."}, {3, 3, 0, 0, "#.... .#... ..#.. ....."},
-        {0, 0, 5, 1, "##... ..### ..... ....."}, {0, 3, 1, 0, "..... .#... .#... #...."},
+        {4, 0, 0, 0, "####. ..... ..... ....."},   {1, 3, 1, 1, "..... .#... .#... ....."},
+        {2, 2, 2, 2, "..... ..... ..... ....."},   {3, 3, 0, 0, "#.... .#... ..#.. ....."},
+        {0, 0, 5, 1, "##... ..### ..... ....."},   {0, 3, 1, 0, "..... .#... .#... #...."},
         {-2, -2, 2, 2, "#.... .#... ..... ....."},
     };
     for (const auto& c : cases) {
@@ -99,8 +100,12 @@ TEST_F(OverlayTest, RunsKeepCoverOrMix) {
 
 TEST_F(OverlayTest, TheStreamsEndOrTheFramesEndStopsIt) {
     const std::pair<Bytes, int> cases[] = {
-        {{0, 5, 0}, 0}, {{1, 5}, 0}, {{2, 5, 255, 255}, 2}, {{0, 0, 1, 1}, 65792},
-        {{0, 255, 255, 255, 1, 9, 255}, ScreenPixels}, {{0, 0xFF, 0xAF, 0x04, 1, 9, 255}, ScreenPixels},
+        {{0, 5, 0}, 0},
+        {{1, 5}, 0},
+        {{2, 5, 255, 255}, 2},
+        {{0, 0, 1, 1}, 65792},
+        {{0, 255, 255, 255, 1, 9, 255}, ScreenPixels},
+        {{0, 0xFF, 0xAF, 0x04, 1, 9, 255}, ScreenPixels},
     };
     for (const auto& [stream, painted] : cases) {
         Clear();

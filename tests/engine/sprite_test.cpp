@@ -23,15 +23,17 @@ constexpr Pixel Half = 0x2108, ThreeQuarters = 0x318C;
 const std::vector<Bytes> RawRows = {{1, 2, 0, 3, 4}, {0, 0, 1, 2, 0}, {4, 3, 2, 1, 1}};
 const std::vector<Bytes> Raw16Rows = {
     {1, 4, 2, 8, 0, 0, 3, 12, 4, 16}, {0, 0, 0, 0, 1, 4, 2, 8, 0, 0}, {4, 16, 3, 12, 2, 8, 1, 4, 1, 4}};
-const std::vector<Bytes> RleRows = {{0x42, 1, 2, 0x01, 0x42, 3, 4}, {0x02, 0x42, 1, 2, 0x01}, {0x42, 4, 3, 0x43, 2, 1, 1}};
+const std::vector<Bytes> RleRows = {
+    {0x42, 1, 2, 0x01, 0x42, 3, 4}, {0x02, 0x42, 1, 2, 0x01}, {0x42, 4, 3, 0x43, 2, 1, 1}};
 const std::vector<Bytes> Rle16Rows = {{0x42, 1, 4, 2, 8, 0x01, 0x42, 3, 12, 4, 16},
                                       {0x02, 0x42, 1, 4, 2, 8, 0x01},
                                       {0x45, 4, 16, 3, 12, 2, 8, 1, 4, 1, 4}};
 const Pixels OpaquePicture = {P1, P2, G, P3, P4, G, G, P1, P2, G, P4, P3, P2, P1, P1};
 
 // Level 200 is out of range and counts as 31. Level 0 is clear in a pair, but adds its colour in a blend run.
-const std::vector<Bytes> PairRows = {
-    {31, 1, 31, 2, 0, 200, 16, 3, 8, 4}, {16, 1, 8, 2, 200, 3, 31, 0, 0, 0}, {0, 1, 16, 2, 0, 0, 0, 0, 31, 4}};
+const std::vector<Bytes> PairRows = {{31, 1, 31, 2, 0, 200, 16, 3, 8, 4},
+                                     {16, 1, 8, 2, 200, 3, 31, 0, 0, 0},
+                                     {0, 1, 16, 2, 0, 0, 0, 0, 31, 4}};
 const std::vector<Bytes> BlendRows = {{0x42, 1, 2, 0x01, 0x82, 16, 3, 8, 4},
                                       {0x83, 16, 1, 8, 2, 200, 3, 0x41, 0, 0x01},
                                       {0x82, 0, 1, 16, 2, 0x02, 0x41, 4}};
@@ -40,7 +42,9 @@ const std::vector<Bytes> Blend16Rows = {{0x42, 1, 4, 2, 8, 0x01, 0x82, 16, 3, 12
                                         {0x82, 0, 1, 4, 16, 2, 8, 0x02, 0x41, 4, 16}};
 
 Pixels BlendedPicture(Pixel atLevel0) {
-    return {P1, P2, G, P3 + Half, P4 + ThreeQuarters, P1 + Half, P2 + ThreeQuarters, P3, 0, G, atLevel0, P2 + Half, G, G, P4};
+    return {P1, P2, G, P3 + Half, P4 + ThreeQuarters, P1 + Half, P2 + ThreeQuarters,
+            P3, 0,  G, atLevel0,  P2 + Half,          G,         G,
+            P4};
 }
 
 // A glyph of `BlendRows`, from what becomes of the canvas under opaque pixels and under levels 31, 16 and 8.
@@ -76,7 +80,8 @@ const std::vector<Case> Cases = {
     {0xF0, Blend16Rows, BlendedPicture(P1 + G)},
     {0x70, BlendRows, GlyphPicture(0xFFFF, 0x7FFF, 0x7FFF, Pack({24, 24, 24})), DrawSpriteWhite},
     {0x74, BlendRows,
-     GlyphPicture(Pack({31, 26, 16}), Pack({31, 26, 16}), Pack({31, 21, 16}), Pack({24, 18, 16})), Brightened},
+     GlyphPicture(Pack({31, 26, 16}), Pack({31, 26, 16}), Pack({31, 21, 16}), Pack({24, 18, 16})),
+     Brightened},
     {0x78, BlendRows,
      GlyphPicture(Pack({0, 11, 16}), Pack({0, 11, 16}), Pack({8, 13, 16}), Pack({12, 15, 16})), Darkened},
 };
@@ -90,7 +95,8 @@ protected:
         for (int i = 0; i < 15; ++i) {
             const int x = left + i % 5;
             const int y = top + i / 5;
-            if (x >= window.xMin && x < window.xMax && y >= window.yMin && y < window.yMax) expected->At(x, y) = c.picture[i];
+            if (x >= window.xMin && x < window.xMax && y >= window.yMin && y < window.yMax)
+                expected->At(x, y) = c.picture[i];
         }
         c.draw(ReadSprite(c.File()), canvas, left + 2, top + 1, 1);
         EXPECT_TRUE(canvas == *expected) << Format("flags %X at %d, %d", c.flags, left, top);
@@ -116,15 +122,24 @@ TEST_F(SpriteTest, FramesAreCutAtEveryEdgeOfTheClip) {
 TEST_F(SpriteTest, FramesAreCutAtTheScreenWhateverTheClip) {
     ClipRect = {-50, 700, -50, 500};
     for (const Case& c : Cases) {
-        for (auto [left, top] : {std::pair{-1, -1}, {637, -2}, {-4, 478}, {639, 479}, {640, 480}}) ExpectDrawn(c, left, top, {});
+        for (auto [left, top] : {std::pair{-1, -1}, {637, -2}, {-4, 478}, {639, 479}, {640, 480}})
+            ExpectDrawn(c, left, top, {});
     }
 }
 
 TEST_F(SpriteTest, DrawersIgnoreWhatTheyDoNotServe) {
     const std::vector<Case> ignored = {
-        {0x04, RawRows},  {0x24, RleRows},  {0x00, RawRows},   {0x88, Raw16Rows}, {0x90, PairRows},
-        {0x108, RawRows}, {0x208, RawRows}, {0x70, BlendRows}, {0x38, BlendRows, {}, DrawSpriteWhite},
-        {0xF0, Blend16Rows, {}, Brightened}, {0x270, BlendRows, {}, Darkened},
+        {0x04, RawRows},
+        {0x24, RleRows},
+        {0x00, RawRows},
+        {0x88, Raw16Rows},
+        {0x90, PairRows},
+        {0x108, RawRows},
+        {0x208, RawRows},
+        {0x70, BlendRows},
+        {0x38, BlendRows, {}, DrawSpriteWhite},
+        {0xF0, Blend16Rows, {}, Brightened},
+        {0x270, BlendRows, {}, Darkened},
     };
     for (const Case& c : ignored) {
         const SpritePtr sprite = ReadSprite(c.File());
@@ -160,13 +175,15 @@ TEST(SpriteFileTest, InfoFollowsTheFlags) {
     EXPECT_EQ(info(SpriteFile(0x70, {{}})), (std::array{0, 6, 0, 1}));
     EXPECT_EQ(info(SpriteFile(0x0C, {{}, {}})), (std::array{2, 0, 1024, 2}));
     EXPECT_EQ(info(SpriteFile(0x2C4, {})), (std::array{2, 9, 512, 0}));
-    EXPECT_EQ(info({0x82, 0, 0xFF, 7, 0xFF, 0xFF, 1, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), (std::array{1, 7, 0, 1}));
+    EXPECT_EQ(info({0x82, 0, 0xFF, 7, 0xFF, 0xFF, 1, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+              (std::array{1, 7, 0, 1}));
 }
 
 TEST(SpriteFileTest, DamageIsRefused) {
     for (const Case& c : Cases) {
         const Bytes file = c.File();
-        for (std::size_t size = 0; size < file.size(); ++size) ASSERT_FALSE(ReadSprite({file.data(), size})) << size;
+        for (std::size_t size = 0; size < file.size(); ++size)
+            ASSERT_FALSE(ReadSprite({file.data(), size})) << size;
     }
     EXPECT_FALSE(ReadSprite(SpriteFile(0x28, {{2, 0, 0, {{0x01, 0x42, 1, 1}}}}))) << "run beyond the row";
     EXPECT_FALSE(ReadSprite(SpriteFile(0x28, {{1, 0, 0, {{0x81, 1, 1}}}}))) << "blend run in plain RLE";
@@ -212,7 +229,8 @@ TEST_F(SpriteTest, RecolouringLosesTheLowestGreenBitAndMissingFilesAreReported) 
     EXPECT_FALSE(LoadSprite("NONE.SPR"));
     EXPECT_FALSE(LoadRecolouredSprite("INTER\\sblu.spr", "INTER\\short.col"));
     MissingDataHook = nullptr;
-    EXPECT_EQ(std::exchange(reports, {}), (std::vector<std::string>{"file NONE.SPR", "file INTER\\short.col"}));
+    EXPECT_EQ(std::exchange(reports, {}),
+              (std::vector<std::string>{"file NONE.SPR", "file INTER\\short.col"}));
 }
 
 TEST(UiSpritesTest, FramePiecesAreMeasuredWhereTheyShow) {

@@ -51,7 +51,8 @@ TEST_F(CreationOffers, TheShippedRacesLeaveThePoorestNewGodAChoiceOnEveryTerrain
         action.iParam2 = 0;
         action.iParam3 = LevelChosenTerrain;
         dieu.iFluxDivin = FluxKeptForWorld - ifnCoutAction(action, partie);
-        const Node* node = ifnCreeNode(partie, iSelDieu, *pMemBulle, NodePlanete, terrain, 0, LevelChosenTerrain);
+        const Node* node =
+            ifnCreeNode(partie, iSelDieu, *pMemBulle, NodePlanete, terrain, 0, LevelChosenTerrain);
         EXPECT_FALSE(ifnListeRacesCreables(dieu, *node).empty()) << "terrain " << terrain;
     }
 }

@@ -4,9 +4,9 @@
 
 #include <climits>
 
+#include "engine/video/video.h"
 #include "screens/entries.h"
 #include "screens/world/lightning.h"
-#include "engine/video/video.h"
 #include "support/ui.h"
 
 namespace vanteris {
@@ -44,7 +44,8 @@ TEST_F(Bubbles, AForeignShieldYieldsOnlyToAHigherRankThatCanPayAndKeepSomething)
         std::int8_t rank;
         int flux;
         bool passes;
-    } cases[] = {{false, 4, 1000, false}, {true, 3, 1000, false}, {true, 4, 630, false}, {true, 4, 631, true}};
+    } cases[] = {
+        {false, 4, 1000, false}, {true, 3, 1000, false}, {true, 4, 630, false}, {true, 4, 631, true}};
     for (const auto& each : cases) {
         player.pLIdPouv = each.breach ? Ident{PouvRevelation} : Ident{};
         player.cRang = each.rank;
@@ -95,11 +96,10 @@ TEST(Lightning, FollowsTheBalanceOfItsBubble) {
         int inhabitants, energy, divisor;
         int direction, speed, set;
     } cases[] = {
-        {10'000, 100, 1, 0, 16, 0},
-        {10'000, 0, 1, 1, 14, 0},     // 100 %: too strong for any set
-        {0, 7000, 100, -1, 13, 2},    // 70 %
-        {630'000, 0, 100, 1, 0, 1},   // 63 %
-        {0, INT_MAX, 1, -1, 8, 0},    // 2,147,483,600 %, which leaves 16
+        {10'000, 100, 1, 0, 16, 0}, {10'000, 0, 1, 1, 14, 0},  // 100 %: too strong for any set
+        {0, 7000, 100, -1, 13, 2},                             // 70 %
+        {630'000, 0, 100, 1, 0, 1},                            // 63 %
+        {0, INT_MAX, 1, -1, 8, 0},                             // 2,147,483,600 %, which leaves 16
     };
     for (const auto& each : cases) {
         Bulle bulle;

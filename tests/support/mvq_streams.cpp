@@ -60,7 +60,8 @@ Bytes PackNibbles(std::string_view digits) {
 
 Bytes GreyMvqFrame(int level) {
     const std::string block = Format("%02X0 000 000", (8 * level + 4 - 128) & 255);
-    return MvqStreams{.quality = -100, .modes = Repeated("110", MvqBlocks), .nibbles = Repeated(block, MvqBlocks)}
+    return MvqStreams{
+        .quality = -100, .modes = Repeated("110", MvqBlocks), .nibbles = Repeated(block, MvqBlocks)}
         .Frame();
 }
 

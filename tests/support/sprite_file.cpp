@@ -14,7 +14,8 @@ void WritePalette(ByteWriter& file, int flags) {
 }
 
 void WriteFrame(ByteWriter& file, const FrameBytes& frame, bool runLength) {
-    for (int word : {frame.width, static_cast<int>(frame.rows.size()), frame.hotX, frame.hotY}) file.Int16(word);
+    for (int word : {frame.width, static_cast<int>(frame.rows.size()), frame.hotX, frame.hotY})
+        file.Int16(word);
     std::size_t offset = 0;
     for (const Bytes& row : frame.rows) {
         if (runLength) file.Int32(offset);

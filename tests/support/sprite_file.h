@@ -16,7 +16,8 @@ struct FrameBytes {
     std::vector<Bytes> rows;  // already in the file's encoding
 };
 
-// Where the flags ask for a palette, its entry i is the pixel i x 0x0401 for i up to 31: i levels of red and blue.
+// Where the flags ask for a palette, its entry i is the pixel i x 0x0401 for i up to 31: i levels of red and
+// blue.
 Bytes SpriteFile(std::uint16_t flags, const std::vector<FrameBytes>& frames);
 
 }  // namespace vanteris::test

@@ -46,12 +46,9 @@ TEST_F(PopupTest, AMessageGoesWhereItIsAskedOrIsCentred) {
         PopupPlace asked;
         Point text;
     } cases[] = {
-        {1, {300, 40, 50}, {40, 50}},
-        {1, {5}, {310, 230}},
-        {1, {900}, {20, 230}},
-        {1, {300, 400, 50}, {170, 50}},
-        {9, {300, 40, 200}, {40, 170}},  // 140 high
-        {30, {300, 40, 21}, {40, 90}},   // held to 300
+        {1, {300, 40, 50}, {40, 50}},   {1, {5}, {310, 230}},           {1, {900}, {20, 230}},
+        {1, {300, 400, 50}, {170, 50}}, {9, {300, 40, 200}, {40, 170}},  // 140 high
+        {30, {300, 40, 21}, {40, 90}},                                   // held to 300
     };
     for (const auto& [lines, asked, text] : cases) {
         MessagePopup(screen, Lines(lines), asked, {.wait = false});
@@ -68,8 +65,8 @@ TEST_F(PopupTest, APowersHelpOpensNearTheTop) {
 
 TEST_F(PopupTest, OnlyADismissalClosesAMessageAndTheScreenNeverSeesIt) {
     const WidgetId button = screen.AddImage(test::BlockSprite(1, 20, 20), 0, {0, 0});
-    const std::function<void()> dismissals[] = {
-        [] { Click(320, 240); }, [] { RightClick(5, 5); }, [] { PostKey(KeyEscape); }, [] { Type("s"); }};
+    const std::function<void()> dismissals[] = {[] { Click(320, 240); }, [] { RightClick(5, 5); },
+                                                [] { PostKey(KeyEscape); }, [] { Type("s"); }};
     for (const auto& dismiss : dismissals) {
         bool dismissed = false;
         Script({[] { Click(5, 5), Type("x"); },

@@ -1,6 +1,6 @@
-#include "ui/power_fixture.h"
 #include "support/mvq_streams.h"
 #include "ui/ankh.h"
+#include "ui/power_fixture.h"
 #include "ui/power_overlay.h"
 
 namespace vanteris {
@@ -34,7 +34,8 @@ protected:
     static void Cancel() { Click(79, 466); }
 
     // The use is prepared in its first two frames.
-    void RunView(const std::function<void()>& act = [] {}, const std::function<void()>& watch = [] {}) {
+    void RunView(
+        const std::function<void()>& act = [] {}, const std::function<void()>& watch = [] {}) {
         Script({[] {}, [] {}, act});
         machine.onFrame = [watch, script = machine.onFrame] { watch(), script(); };
         Execute<View>();
@@ -126,7 +127,8 @@ TEST_F(PowerUseTest, AnAnimationShowsEachFrameSteadilyForItsPeriod) {
     own.node->iAff_x = 400;
     own.node->iAff_y = 100;
     Pick(PouvDegenesNode, InterBulleSphere);
-    ASSERT_EQ(Watch({402, 102}), (Pixels{test::FrameColour(0), test::FrameColour(1), test::FrameColour(2), test::FrameColour(3), 0}));
+    ASSERT_EQ(Watch({402, 102}), (Pixels{test::FrameColour(0), test::FrameColour(1), test::FrameColour(2),
+                                         test::FrameColour(3), 0}));
     EXPECT_NEAR(changeTicks[3] - changeTicks[0], 3 * 75, 3 * 9);
     EXPECT_TRUE(own.node->bDetruit);
 }

@@ -41,18 +41,18 @@ TEST_F(StepMachineTest, TheScreenDecidesTheKindOfTarget) {
         Adresse target;
         int param1 = -1;
     } cases[] = {
-        {1, InterMultivers, 3, bubble},    {1, InterBullePlan, 4, node},
-        {1, InterVille, 6, city},          {24, InterCulte, 7, city, 10},
-        {24, InterNode, 6, city},          {24, InterCombat, 2, {}, 300},
-        {46, InterCulte, 5, people},       {49, InterBullePlan, 3, bubble},
-        {56, InterVille, 2, {}},           {63, InterNode, 5, people},
-        {68, InterNode, 6, city, 3},       {74, InterVille, -1, {}, city.iIdBulle},
-        {78, InterMultivers, 8, {}},       {78, InterNode, 4, node},
-        {81, InterVille, 4, node, 3},      {85, InterNode, 4, node, 3},
-        {86, InterNode, 4, node, 3},       {87, InterMultivers, 4, node, 3},
-        {88, InterNode, 4, node, 3},       {91, InterNode, 4, node, 3},
-        {92, InterVille, 4, city},         {110, InterNode, 3, bubble, 3},
-        {116, InterVille, 7, city, 10},    {117, InterVille, 6, city},
+        {1, InterMultivers, 3, bubble}, {1, InterBullePlan, 4, node},
+        {1, InterVille, 6, city},       {24, InterCulte, 7, city, 10},
+        {24, InterNode, 6, city},       {24, InterCombat, 2, {}, 300},
+        {46, InterCulte, 5, people},    {49, InterBullePlan, 3, bubble},
+        {56, InterVille, 2, {}},        {63, InterNode, 5, people},
+        {68, InterNode, 6, city, 3},    {74, InterVille, -1, {}, city.iIdBulle},
+        {78, InterMultivers, 8, {}},    {78, InterNode, 4, node},
+        {81, InterVille, 4, node, 3},   {85, InterNode, 4, node, 3},
+        {86, InterNode, 4, node, 3},    {87, InterMultivers, 4, node, 3},
+        {88, InterNode, 4, node, 3},    {91, InterNode, 4, node, 3},
+        {92, InterVille, 4, city},      {110, InterNode, 3, bubble, 3},
+        {116, InterVille, 7, city, 10}, {117, InterVille, 6, city},
         {57, InterVille, -1, {}},
     };
     iSelHabitant = 1;
@@ -73,8 +73,10 @@ TEST_F(StepMachineTest, NoMachineOutlastsACancelWhateverTheScreenAndTheSelection
                 Select(own);
                 iSelHabitant = 40;
                 if (variant % 2 == 1) {
-pMemBulle = nullptr; pMemNode = nullptr; pMemVille = nullptr;
-}
+                    pMemBulle = nullptr;
+                    pMemNode = nullptr;
+                    pMemVille = nullptr;
+                }
                 Start(power, view);
                 Answer();
                 for (int oks = 0; oks < variant / 2; ++oks) Answer(AnkhOk);
@@ -92,8 +94,9 @@ TEST_F(StepMachineTest, TheHintFollowsTheOwnerOfTheSelection) {
         Ident kinds;
         int ownHint, foreignHint;
     } cases[] = {
-        {ifnCibleBulle, {19, 20}, 304, 303}, {ifnCibleBulle, {19}, 304, 292}, {ifnCibleBulle, {20, 3}, 268, 268},
-        {ifnCibleNode, {25, 21}, 309, 294},  {ifnCibleNode, {24}, 295, 308},  {ifnCiblePop, {28}, 299, 311},
+        {ifnCibleBulle, {19, 20}, 304, 303}, {ifnCibleBulle, {19}, 304, 292},
+        {ifnCibleBulle, {20, 3}, 268, 268},  {ifnCibleNode, {25, 21}, 309, 294},
+        {ifnCibleNode, {24}, 295, 308},      {ifnCiblePop, {28}, 299, 311},
     };
     for (const auto& [check, kinds, ownHint, foreignHint] : cases) {
         Select(own);
@@ -182,7 +185,8 @@ TEST_F(StepMachineTest, ASecondTargetMustDifferFromTheFirst) {
     Select(neighbour);
     EXPECT_EQ(Answer(AnkhOk), EtapeAppliquer);
     EXPECT_EQ(AdresseCible(action), AdresseDe(*neighbour.ville));
-    EXPECT_EQ((Adresse{action.iParam1, action.iParam2, action.iParam3, action.iParam4}), AdresseDe(*own.ville));
+    EXPECT_EQ((Adresse{action.iParam1, action.iParam2, action.iParam3, action.iParam4}),
+              AdresseDe(*own.ville));
 
     Start(PouvFusionBulles, InterMultivers);
     EXPECT_EQ(Answer(AnkhOk), 2);

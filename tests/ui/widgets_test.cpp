@@ -75,7 +75,8 @@ TEST_F(Widgets, AnOverlapTellsItsShallowerAxis) {
 }
 
 TEST_F(Widgets, FramesThatTakeTurnsAtTheFrontAreNotRedrawnForIt) {
-    const WidgetId frames[] = {screen.AddScrollFrame({50, 50, 100, 40}), screen.AddScrollFrame({50, 200, 100, 40})};
+    const WidgetId frames[] = {screen.AddScrollFrame({50, 50, 100, 40}),
+                               screen.AddScrollFrame({50, 200, 100, 40})};
     for (const WidgetId frame : frames) screen.BringToFront(frame);
     RunInput();
     for (const WidgetId frame : frames) {

@@ -253,8 +253,10 @@ TEST_F(Hostile, NoFloodPilesUpLinesAheadOfThePlayers) {
     const auto logIn = [&](Link& link) {
         const std::string nonce = Await(link).words.at(3);
         std::array<std::uint8_t, crypto_sign_BYTES> signature;
-        crypto_sign_detached(signature.data(), nullptr, AsBytes(nonce).data(), nonce.size(), secretKey.data());
-        link.Send({FrameKind::Login, {"Alpha", "Set", std::string(AsText(publicKey)), std::string(AsText(signature))}});
+        crypto_sign_detached(signature.data(), nullptr, AsBytes(nonce).data(), nonce.size(),
+                             secretKey.data());
+        link.Send({FrameKind::Login,
+                   {"Alpha", "Set", std::string(AsText(publicKey)), std::string(AsText(signature))}});
         return peers.RunUntil([&] { return link.Receive(MaxLoginFrame).has_value(); }, 1s);
     };
     Link set(Dial(), 30s);

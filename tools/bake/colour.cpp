@@ -18,9 +18,11 @@ Rgba ParseColour(std::string_view text) {
     unsigned bits = 0;
     const char* end = text.data() + text.size();
     if (text.starts_with('#') && std::from_chars(text.data() + 1, end, bits, 16).ptr == end) {
-        if (text.size() == 7) return {Channel(bits >> 16), Channel(bits >> 8 & 255), Channel(bits & 255), 255};
+        if (text.size() == 7)
+            return {Channel(bits >> 16), Channel(bits >> 8 & 255), Channel(bits & 255), 255};
         if (text.size() == 4) {
-            return {Channel((bits >> 8) * 17), Channel((bits >> 4 & 15) * 17), Channel((bits & 15) * 17), 255};
+            return {Channel((bits >> 8) * 17), Channel((bits >> 4 & 15) * 17), Channel((bits & 15) * 17),
+                    255};
         }
     }
     throw BakeError(Format("\"%s\" is not a colour like #fc3 or #ffcc33", text));
@@ -29,7 +31,9 @@ Rgba ParseColour(std::string_view text) {
 std::string ColourText(Rgba colour) { return Format("#%02x%02x%02x", colour.r, colour.g, colour.b); }
 
 Rgba Mix(Rgba from, Rgba to, double amount) {
-    const auto mix = [t = std::clamp(amount, 0.0, 1.0)](double a, double b) { return Channel(a + (b - a) * t); };
+    const auto mix = [t = std::clamp(amount, 0.0, 1.0)](double a, double b) {
+        return Channel(a + (b - a) * t);
+    };
     return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
 }
 

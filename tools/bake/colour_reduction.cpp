@@ -80,9 +80,11 @@ std::vector<Shade> ToShades(const Image& image, Dither dither) {
         for (int x = 0; x < image.width; ++x) {
             const Rgba pixel = image.At(x, y);
             const double threshold = Threshold(dither, x, y);
-            const auto reduce = [&](int value) -> int { return value * pixel.a * 31 / (255.0 * 255) + threshold; };
-            shades.push_back(
-                {Pack({reduce(pixel.r), reduce(pixel.g), reduce(pixel.b)}), static_cast<std::uint8_t>(reduce(255))});
+            const auto reduce = [&](int value) -> int {
+                return value * pixel.a * 31 / (255.0 * 255) + threshold;
+            };
+            shades.push_back({Pack({reduce(pixel.r), reduce(pixel.g), reduce(pixel.b)}),
+                              static_cast<std::uint8_t>(reduce(255))});
         }
     }
     return shades;
@@ -101,7 +103,9 @@ Palette ChoosePalette(std::span<const Shade> shades) {
     if (!uses.empty()) groups.emplace_back(uses);
     while (groups.size() < std::min<std::size_t>(uses.size(), PaletteSize - 1)) {
         Group& worst = *std::ranges::max_element(groups, {}, &Group::error);
-        const auto isLow = [&](const Use& use) { return use.colour[worst.widest] < worst.mean[worst.widest]; };
+        const auto isLow = [&](const Use& use) {
+            return use.colour[worst.widest] < worst.mean[worst.widest];
+        };
         const std::span<Use> high = std::ranges::stable_partition(worst.uses, isLow);
         worst = Group(worst.uses.first(worst.uses.size() - high.size()));
         groups.emplace_back(high);

@@ -15,7 +15,8 @@ Bytes WriteLayout(std::span<const LayoutObject> objects) {
     file.Int32(objects.size());
     for (const LayoutObject& object : objects) {
         for (int field : {object.spriteId, object.x, object.y, object.priority}) {
-            if (!std::in_range<std::int16_t>(field)) throw BakeError(Format("%d does not fit a layout", field));
+            if (!std::in_range<std::int16_t>(field))
+                throw BakeError(Format("%d does not fit a layout", field));
             file.Int32(field);
         }
     }

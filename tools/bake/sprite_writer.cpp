@@ -26,7 +26,8 @@ RunKind KindOf(Shade shade) {
 
 class SpriteWriter {
 public:
-    SpriteWriter(const SpriteOptions& options, const Palette& palette) : options_(options), matcher_(palette) {
+    SpriteWriter(const SpriteOptions& options, const Palette& palette)
+        : options_(options), matcher_(palette) {
         file_.Int16(Flags(options.format));
         if (options.format == SpriteFormat::Recolourable) file_.Append(WritePalette32(palette));
         if (options.format == SpriteFormat::Tintable) {
@@ -50,7 +51,8 @@ private:
     void WriteFrame(const Picture& frame) {
         const Image& image = frame.image;
         for (int field : {image.width, image.height, frame.hotX, frame.hotY}) {
-            if (!std::in_range<std::int16_t>(field)) throw BakeError("a frame's size or hot spot is too large");
+            if (!std::in_range<std::int16_t>(field))
+                throw BakeError("a frame's size or hot spot is too large");
             file_.Int16(field);
         }
         const std::vector<Shade> shades = ToShades(image, options_.dither);
@@ -91,9 +93,11 @@ private:
 
 Bytes WriteSprite(std::span<const Picture> frames, const SpriteOptions& options) {
     if (options.palette.size() > PaletteSize) throw BakeError("a palette holds 256 colours at most");
-    const bool hasPalette = options.format == SpriteFormat::Tintable || options.format == SpriteFormat::Recolourable;
+    const bool hasPalette =
+        options.format == SpriteFormat::Tintable || options.format == SpriteFormat::Recolourable;
     const bool choose = hasPalette && options.palette.empty();
-    return SpriteWriter(options, choose ? SpritePalette(frames, options.dither) : options.palette).Write(frames);
+    return SpriteWriter(options, choose ? SpritePalette(frames, options.dither) : options.palette)
+        .Write(frames);
 }
 
 Palette SpritePalette(std::span<const Picture> frames, Dither dither) {

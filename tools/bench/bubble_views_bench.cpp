@@ -19,11 +19,13 @@ public:
         Dieu& player = AddPlayer();
         player.pLIdPouv.Add(PouvVueUnivers);
         AddGod(DieuTumul).iFluxDivin = 1'000'000;
-        while (partie.pLBulles.Count() < partie.iNbBullesMax) ifnCreeBulle(partie, player.iIdent, 900, -1).iTumul = 40'000;
+        while (partie.pLBulles.Count() < partie.iNbBullesMax)
+            ifnCreeBulle(partie, player.iIdent, 900, -1).iTumul = 40'000;
         pMemBulle = &Home(player);
         iSelBulle = pMemBulle->iIdent;
         for (int i = 0; i < 24; ++i) AddPlanet(*pMemBulle).iTaille = 3;
-        for (int code = 11; code <= 16; ++code) ifnCreeNode(partie, player.iIdent, *pMemBulle, NodeSpecial, code, 0, 1);
+        for (int code = 11; code <= 16; ++code)
+            ifnCreeNode(partie, player.iIdent, *pMemBulle, NodeSpecial, code, 0, 1);
     }
 
     // The clock leaps, so that every frame paints the whole scene. The click chooses a level of the plan.

@@ -34,10 +34,8 @@ void StartGame(int opponents, int level) {
 }
 
 void LoadGame(const std::string& file) {
-    if (!ifnChargePartie(PartieEnCours, file))
-        throw Failure(Format("cannot load %s", file));
-    if (PartieEnCours.iCptTour == TourPartieFinie)
-        throw Failure(Format("the game in %s is over", file));
+    if (!ifnChargePartie(PartieEnCours, file)) throw Failure(Format("cannot load %s", file));
+    if (PartieEnCours.iCptTour == TourPartieFinie) throw Failure(Format("the game in %s is over", file));
     fnRestaureSelectionDieu();
     if (FileExists(BookBeside(file))) FileCopy(BookBeside(file), BookPath());
 }

@@ -52,7 +52,8 @@ Census TakeCensus(const Dieu* dieu = nullptr) {
         census.cities += ifnCompteVillesVivantes(pop);
         census.inhabitants += pop.iPopu;
         if (const Foi* foi = ifnTrouveFoiDieu(pop.iIdDieu, pop.pLFoi))
-            census.believers += std::int64_t{foi->adorateurs} + foi->pieux + foi->fideles + foi->schismatiques;
+            census.believers +=
+                std::int64_t{foi->adorateurs} + foi->pieux + foi->fideles + foi->schismatiques;
     });
     return census;
 }
@@ -62,7 +63,9 @@ bool IsInPlay(const Dieu* dieu) { return dieu && !dieu->bElimine; }
 }  // namespace
 
 Simulation::Simulation(PlayerKind player)
-    : player_(player), turn_(PartieEnCours.iCptTour), phaseTimes_(ifnFinTour(PartieEnCours, CountPhases) + 1) {
+    : player_(player),
+      turn_(PartieEnCours.iCptTour),
+      phaseTimes_(ifnFinTour(PartieEnCours, CountPhases) + 1) {
     for (Dieu& dieu : PartieEnCours.pLDieux) {
         if (dieu.iTypeDieu != DieuJoueur && dieu.iTypeDieu != DieuRobot) continue;
         // The first people is nobody's doing, but is still new when the first turn is counted.
@@ -93,8 +96,8 @@ std::string Simulation::PlayTurn() {
     const int gods = PartieEnCours.pLDieux.CountIf(
         [](const Dieu& dieu) { return IsInPlay(&dieu) && dieu.iTypeDieu != DieuTumul; });
     const Census world = TakeCensus();
-    return Format("turn %3d  gods %d  rank:flux%s  populations %d  cities %d  inhabitants %d  ms %.1f", turn_, gods,
-                  fluxes, world.populations, world.cities, world.inhabitants, turnTimes_.back());
+    return Format("turn %3d  gods %d  rank:flux%s  populations %d  cities %d  inhabitants %d  ms %.1f", turn_,
+                  gods, fluxes, world.populations, world.cities, world.inhabitants, turnTimes_.back());
 }
 
 double Simulation::ResolveTimedTurn() {
@@ -144,8 +147,8 @@ std::string Simulation::PlayerFigures() const {
     const auto player = std::ranges::find_if(contenders_, &Contender::isPlayer);
     if (player == contenders_.end()) return "player=none";
     const char* fate = !IsInPlay(player->dieu) ? "lost" : IsOver() ? "won" : "playing";
-    return Format("player=%s player_turn=%d player_rank=%d", fate, player->leftAt > 0 ? player->leftAt : turn_,
-                  player->bestRank);
+    return Format("player=%s player_turn=%d player_rank=%d", fate,
+                  player->leftAt > 0 ? player->leftAt : turn_, player->bestRank);
 }
 
 std::string Simulation::RobotFigures() const {
@@ -164,8 +167,8 @@ std::string Simulation::RobotFigures() const {
         flux += robot.dieu->iFluxDivin;
         believers += census.believers;
     }
-    return Format("robots=%d alive=%d with_believers=%d risen=%d founders=%d ranks=%d flux=%d believers=%d", robots,
-                  alive, believed, risen, founders, ranks, flux, believers);
+    return Format("robots=%d alive=%d with_believers=%d risen=%d founders=%d ranks=%d flux=%d believers=%d",
+                  robots, alive, believed, risen, founders, ranks, flux, believers);
 }
 
 // No robot ran out of time while `worst_robots_ms`, for all of them in one turn, is below `robot_budget_ms`.
@@ -173,9 +176,10 @@ std::string Simulation::SpeedFigures() const {
     std::vector<double> times = turnTimes_;
     if (times.empty()) times.push_back(0);
     std::ranges::sort(times);
-    return Format("median_ms=%.1f worst_ms=%.1f slowest_phase=%d worst_robots_ms=%.1f robot_budget_ms=%d peak_mb=%d",
-                  times[times.size() / 2], times.back(), std::ranges::max_element(phaseTimes_) - phaseTimes_.begin(),
-                  worstRobotsTime_, RobotTimeBudget(PartieEnCours), PeakMegabytes());
+    return Format(
+        "median_ms=%.1f worst_ms=%.1f slowest_phase=%d worst_robots_ms=%.1f robot_budget_ms=%d peak_mb=%d",
+        times[times.size() / 2], times.back(), std::ranges::max_element(phaseTimes_) - phaseTimes_.begin(),
+        worstRobotsTime_, RobotTimeBudget(PartieEnCours), PeakMegabytes());
 }
 
 }  // namespace vanteris::sim

@@ -47,7 +47,8 @@ enum class GodClip {
 void OpenGodAnimation(GodClip kind, const Dieu& god, ScreenBuffer& destination);
 
 // Plays a file from disc into `BackBuffer`, a frame a call; overlays are laid over what that buffer held at
-// the start. It leaves out the last frame. On the combat screen an ended video starts again as a clip, and loops.
+// the start. It leaves out the last frame. On the combat screen an ended video starts again as a clip, and
+// loops.
 enum class VideoStep { Failed, Shown, Ended };
 VideoStep PlayVideoFrame(std::string_view name, bool start);
 // Ends the video at the next call.

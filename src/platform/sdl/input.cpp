@@ -13,11 +13,11 @@ struct KeyRow {
 };
 
 constexpr KeyRow NamedKeys[] = {
-    {SDLK_BACKSPACE, KeyBackspace}, {SDLK_TAB, KeyTab},       {SDLK_RETURN, KeyEnter},
-    {SDLK_KP_ENTER, KeyEnter},      {SDLK_ESCAPE, KeyEscape}, {SDLK_SPACE, KeySpace},
+    {SDLK_BACKSPACE, KeyBackspace}, {SDLK_TAB, KeyTab},           {SDLK_RETURN, KeyEnter},
+    {SDLK_KP_ENTER, KeyEnter},      {SDLK_ESCAPE, KeyEscape},     {SDLK_SPACE, KeySpace},
     {SDLK_PAGEUP, KeyPageUp},       {SDLK_PAGEDOWN, KeyPageDown}, {SDLK_END, KeyEnd},
-    {SDLK_HOME, KeyHome},           {SDLK_LEFT, KeyLeft},     {SDLK_UP, KeyUp},
-    {SDLK_RIGHT, KeyRight},         {SDLK_DOWN, KeyDown},     {SDLK_DELETE, KeyDelete},
+    {SDLK_HOME, KeyHome},           {SDLK_LEFT, KeyLeft},         {SDLK_UP, KeyUp},
+    {SDLK_RIGHT, KeyRight},         {SDLK_DOWN, KeyDown},         {SDLK_DELETE, KeyDelete},
     {SDLK_KP_PLUS, KeyPlus},        {SDLK_KP_MINUS, KeyMinus},
 };
 
@@ -42,7 +42,8 @@ void OnKey(const SDL_Keysym& pressed) {
 
 // What the game has no code for is dropped.
 void OnText(std::string_view utf8) {
-    for (const unsigned char character : TryFromUtf8(utf8).value_or("")) PostMessage({MsgCharacter, character});
+    for (const unsigned char character : TryFromUtf8(utf8).value_or(""))
+        PostMessage({MsgCharacter, character});
 }
 
 void OnWindow(const SDL_WindowEvent& event, View& view) {
@@ -73,7 +74,9 @@ void Input::Collect(View& view) {
             case SDL_WINDOWEVENT: OnWindow(event.window, view); break;
             case SDL_KEYDOWN: OnKey(event.key.keysym); break;
             case SDL_TEXTINPUT: OnText(event.text.text); break;
-            case SDL_MOUSEMOTION: PostMouse(MsgMouseMove, view.ToPicture(event.motion.x, event.motion.y)); break;
+            case SDL_MOUSEMOTION:
+                PostMouse(MsgMouseMove, view.ToPicture(event.motion.x, event.motion.y));
+                break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: OnButton(event.button, view); break;
             default: break;

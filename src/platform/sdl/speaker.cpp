@@ -25,7 +25,8 @@ SDL_AudioDeviceID OpenDevice(Uint8 channels, SDL_AudioCallback callback, void* c
 
 void FillBlock(void* source, Uint8* bytes, int size) {
     SDL_memset(bytes, 0, size);
-    (*static_cast<SoundSource*>(source))({reinterpret_cast<std::int16_t*>(bytes), size / sizeof(std::int16_t)});
+    (*static_cast<SoundSource*>(source))(
+        {reinterpret_cast<std::int16_t*>(bytes), size / sizeof(std::int16_t)});
 }
 
 }  // namespace
@@ -52,7 +53,8 @@ void Speaker::Beep() {
     std::vector<std::int16_t> tone(SoundRate * Milliseconds / 1000);
     for (int i = 0; i < std::ssize(tone); ++i) {
         const double fade = 1 - static_cast<double>(i) / static_cast<double>(tone.size());
-        tone[i] = static_cast<std::int16_t>(Loudness * fade * std::sin(2 * std::numbers::pi * Pitch * i / SoundRate));
+        tone[i] = static_cast<std::int16_t>(Loudness * fade *
+                                            std::sin(2 * std::numbers::pi * Pitch * i / SoundRate));
     }
     SDL_QueueAudio(device, tone.data(), std::span(tone).size_bytes());
     SDL_Delay(Milliseconds);

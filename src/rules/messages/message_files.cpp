@@ -146,11 +146,14 @@ std::string_view TakeUpTo(std::string_view& text, char separator) {
 bool IsSound(std::string_view line) {
     const std::string_view status = TakeUpTo(line, ',');
     TakeUpTo(line, ',');
-    return status.size() == 1 && status[0] >= '0' && status[0] <= '0' + MsgSupprime && !TakeUpTo(line, ',').empty();
+    return status.size() == 1 && status[0] >= '0' && status[0] <= '0' + MsgSupprime &&
+           !TakeUpTo(line, ',').empty();
 }
 
 // Empty for a missing file.
-Bytes ReadIfThere(const std::string& path) { return FileExists(path) ? FileReadAll(path).value_or(Bytes()) : Bytes(); }
+Bytes ReadIfThere(const std::string& path) {
+    return FileExists(path) ? FileReadAll(path).value_or(Bytes()) : Bytes();
+}
 
 // Most turns drop nothing, and then the file is not written at all.
 void Purge(const std::string& path, int turn) {
@@ -213,7 +216,8 @@ bool ifnExisteMsg() {
 }
 
 std::vector<std::string_view> SoundMessageLines(std::string_view content) {
-    // A late game's book runs to megabytes, and looking for one character is far quicker than for either of two.
+    // A late game's book runs to megabytes, and looking for one character is far quicker than for either of
+    // two.
     std::vector<std::string_view> lines;
     while (!content.empty()) {
         for (std::string_view run = TakeUpTo(content, '\n'); !run.empty();) {

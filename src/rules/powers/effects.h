@@ -19,8 +19,9 @@ struct Partie;
 // - the divine flux: 1 when it reached a place without a shield or emptied a god.
 int fnPouvUtilise(int power, Dieu* user, Partie& partie, Action& action);
 
-// A conversion and a transfer of mana say what two reserves end up at, in `iParam1` and `iParam2`. Their orders
-// say by how much these change, because the host's may differ by then. This turns such an order back into a use.
+// A conversion and a transfer of mana say what two reserves end up at, in `iParam1` and `iParam2`. Their
+// orders say by how much these change, because the host's may differ by then. This turns such an order back
+// into a use.
 void RebaseTransfer(Dieu& user, Partie& partie, Action& order);
 
 // What a permanent power does each turn. The action holds the path of the place that carries it.

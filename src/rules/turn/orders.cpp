@@ -101,8 +101,8 @@ int FinishSpecialNode(const Action& use, int number, Partie& partie) {
     return SpecialNodeFee;
 }
 
-// Copies and mergers double the world, so a few dozen forged orders would fill the host's memory. No game that
-// is really played comes near the limit.
+// Copies and mergers double the world, so a few dozen forged orders would fill the host's memory. No game
+// that is really played comes near the limit.
 bool WorldIsFull(Partie& partie) {
     constexpr std::size_t MaxRecords = 50'000;
     std::size_t records = partie.pLDieux.size();

@@ -24,7 +24,9 @@ constexpr int HalfGlow = 15;
 constexpr int HalfGold = GoldTint | HalfGlow;
 constexpr int FullGold = GoldTint | WhiteGlow;
 
-constexpr TextLook CentredText(Font font, int colour = OwnColour) { return {font, Align::Centre, NoHalo, colour}; }
+constexpr TextLook CentredText(Font font, int colour = OwnColour) {
+    return {font, Align::Centre, NoHalo, colour};
+}
 
 constexpr TextButtonLook LargeButton = {.font = Font::Large};
 

@@ -18,7 +18,8 @@ constexpr int DownFrame = 3;
 ScrollingList::ScrollingList(Ecran& owner, const Layout& place, int entries) : screen(owner), layout(place) {
     const SpritePtr arrows = LoadSprite("INTER\\mfleche.spr");
     up = screen.AddImage(arrows, layout.sideways ? LeftFrame : UpFrame, layout.upAt, {.shade = HalfGlow});
-    down = screen.AddImage(arrows, layout.sideways ? RightFrame : DownFrame, layout.downAt, {.shade = HalfGlow});
+    down =
+        screen.AddImage(arrows, layout.sideways ? RightFrame : DownFrame, layout.downAt, {.shade = HalfGlow});
     SetCount(entries);
 }
 

@@ -17,8 +17,8 @@ public:
         int rows;
         Point upAt;
         Point downAt;
-        int stride = 1;  // entries to a step
-        bool sideways = false;  // the arrows point left and right
+        int stride = 1;              // entries to a step
+        bool sideways = false;       // the arrows point left and right
         std::uint32_t period = 200;  // of a held arrow
     };
 

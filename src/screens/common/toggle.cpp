@@ -27,7 +27,8 @@ void Toggle::Select(std::optional<bool> on) {
 }
 
 void Toggle::SetLevel(int level) {
-    for (const WidgetId button : {onButton, offButton}) screen.SetTextColours(button, {level, level, OwnColour});
+    for (const WidgetId button : {onButton, offButton})
+        screen.SetTextColours(button, {level, level, OwnColour});
 }
 
 void Toggle::SetInteractive(bool interactive) {

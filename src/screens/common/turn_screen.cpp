@@ -14,8 +14,7 @@ constexpr Point LastTurnAt = {320, 340};
 
 }  // namespace
 
-TurnScreen::TurnScreen(Point turnAt)
-    : turn(*this, "", turnAt, Font::Large), reserve(AddReserveGauge(*this)) {
+TurnScreen::TurnScreen(Point turnAt) : turn(*this, "", turnAt, Font::Large), reserve(AddReserveGauge(*this)) {
     SetBackground(NightSky);
     PlayScreenMusic("MUS\\FTOUR.WAV");
     ShowTurn();

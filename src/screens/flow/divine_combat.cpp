@@ -51,9 +51,9 @@ std::optional<GodClip> FarewellClip(ResultatCombat result) {
 class EcranCombat : public Ecran {
 public:
     ~EcranCombat() override {
- pLActionsJoueur.Clear();
- pLActionsAdversaire.Clear();
- }
+        pLActionsJoueur.Clear();
+        pLActionsAdversaire.Clear();
+    }
 
     void Run() override {
         cModeRencontre = AucuneRencontre;
@@ -150,7 +150,8 @@ private:
 
     // Accepting a surrender drops the player's moves; a robot that is refused flees.
     void AnswerOffers() {
-        Action* offer = pLActionsAdversaire.FindIf([](const Action& move) { return move.cClasse == ActionReddition; });
+        Action* offer =
+            pLActionsAdversaire.FindIf([](const Action& move) { return move.cClasse == ActionReddition; });
         if (!offer) return;
 
         WidgetId panel = AddImage(LoadSprite("INTER\\MenuInfoTexte.spr"), 0, OfferPanelAt);

@@ -37,7 +37,8 @@ public:
         std::array<int, PaletteRamp::ColourCount> weights{};
         for (int& weight : weights) weight = Rand() % 12;
         int y = RampAt.y;
-        for (const Rgb colour : PaletteRamp::Build(weights)) DrawHLine(BackgroundBuffer, RampAt.x, y++, RampWidth, colour);
+        for (const Rgb colour : PaletteRamp::Build(weights))
+            DrawHLine(BackgroundBuffer, RampAt.x, y++, RampWidth, colour);
     }
 };
 

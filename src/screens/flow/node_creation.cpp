@@ -79,7 +79,12 @@ private:
     }
 
     Offer OfferOf(int count, bool wraps, std::string_view narration) const {
-        return {count, wraps, !inWizard, RepeatPeriod, inWizard ? std::optional(TxtCreateNode) : std::nullopt, Narration(narration)};
+        return {count,
+                wraps,
+                !inWizard,
+                RepeatPeriod,
+                inWizard ? std::optional(TxtCreateNode) : std::nullopt,
+                Narration(narration)};
     }
 
     bool ChooseKind() { return inWizard || Take(KindMenu().Ask(), level); }
@@ -148,8 +153,8 @@ private:
             iToursRestants = pMemDieu->iToursSommeil;
             fnRetourInter();
             cInterSuivant = InterSommeil;
-            cInter = static_cast<std::int8_t>(
-                ifnChangeInter(cInter, InterSommeil, iSelBulle, iSelNode, iSelPop, iSelVille, pMemDieu, true));
+            cInter = static_cast<std::int8_t>(ifnChangeInter(cInter, InterSommeil, iSelBulle, iSelNode,
+                                                             iSelPop, iSelVille, pMemDieu, true));
             return;
         }
         iSelPop = iSelVille = -1;

@@ -27,8 +27,8 @@ public:
         const std::vector<int> numbers = CreatableObjects(*pMemDieu);
         if (numbers.empty() || !Mount()) return;
 
-        const std::optional<int> chosen =
-            Browse({.count = static_cast<int>(numbers.size())}, [&](int entry) { ShowObject(numbers[entry]); });
+        const std::optional<int> chosen = Browse({.count = static_cast<int>(numbers.size())},
+                                                 [&](int entry) { ShowObject(numbers[entry]); });
         if (!chosen || !pMemDieu) return;
         pMemObjet = &CreateObject(*pMemDieu, numbers[*chosen]);
         if (KnowsPowerForObjects(*pMemDieu)) cInterSuivant = InterPouvoirsObjet;

@@ -31,8 +31,8 @@ constexpr int SegmentPitch = 8;
 constexpr int LitSegment = 20;
 constexpr int DarkSegment = 10;
 
-// The two rows of the music, or of the effects. They work on the options themselves, so that a change is heard
-// at once.
+// The two rows of the music, or of the effects. They work on the options themselves, so that a change is
+// heard at once.
 class ChannelRows {
 public:
     ChannelRows(Ecran& owner, UiString name, int y, bool& onOption, int& volumeOption)
@@ -43,7 +43,8 @@ public:
           toggle(owner, YesNoAt(y), onOption && SoundAvailable),
           arrows(owner, {340, bar.y}, {510, bar.y}, {0, VolumeSteps}, 200),
           volumeLabel(owner.AddText(UiText(TxtVolume), LabelAt(bar.y), CentredText(Font::Large))) {
-        screen.AddText(UiText(name), LabelAt(y), CentredText(Font::Large, SoundAvailable ? OwnColour : HalfGold));
+        screen.AddText(UiText(name), LabelAt(y),
+                       CentredText(Font::Large, SoundAvailable ? OwnColour : HalfGold));
         toggle.SetInteractive(SoundAvailable);
         wasOn = on = toggle.IsOn();
         ShowState();

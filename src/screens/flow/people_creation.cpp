@@ -1,8 +1,8 @@
 // Chooses the race of a new people and adjusts its traits; the founding screen then creates it. With a people
 // selected, it only shows that people's race.
 
-#include "engine/sound/sound.h"
 #include "base/text.h"
+#include "engine/sound/sound.h"
 #include "rules/creatable_races.h"
 #include "rules/messages/var_msg.h"
 #include "screens/common/carousel.h"
@@ -44,21 +44,25 @@ private:
         if (viewing) {
             races = {&pMemPop->race};
         } else if (pMemDieu && pMemNode) {
-            for (const Tri& entry : ifnListeRacesCreables(*pMemDieu, *pMemNode).InOrder(OrdreTri::Decroissant))
+            for (const Tri& entry :
+                 ifnListeRacesCreables(*pMemDieu, *pMemNode).InOrder(OrdreTri::Decroissant))
                 races.emplace_back(ifnRechDefRace_Nr(entry.iIdent, PartieEnCours.pLRaces));
         }
         return !races.empty();
     }
 
     bool ChooseRace() {
-        Offer offer = {.count = static_cast<int>(races.size()), .cancellable = !bInterDirect && !viewing, .repeat = RepeatPeriod};
+        Offer offer = {.count = static_cast<int>(races.size()),
+                       .cancellable = !bInterDirect && !viewing,
+                       .repeat = RepeatPeriod};
         if (bInterDirect) {
             PlayScreenMusic("MUS\\CENGEND.WAV");
             offer.title = TxtCreateRace;
             offer.narration = "VOA01201";
         }
         Mount();
-        for (int trait = 0; trait < TraitDial::Slots; ++trait) dial.Label(trait, UiText(TxtFirstRaceTrait + trait));
+        for (int trait = 0; trait < TraitDial::Slots; ++trait)
+            dial.Label(trait, UiText(TxtFirstRaceTrait + trait));
         return Browse(offer, [this](int entry) { ShowRace(races[entry]); }).has_value();
     }
 
@@ -70,7 +74,8 @@ private:
         SetText(name, race->szNom);
         price = race->iValeurRace;
         ShowCost(price);
-        for (int trait = 0; trait < TraitDial::Slots; ++trait) dial.SetValue(trait, race->aiCarac[CaracOfTrait(trait)]);
+        for (int trait = 0; trait < TraitDial::Slots; ++trait)
+            dial.SetValue(trait, race->aiCarac[CaracOfTrait(trait)]);
         dial.SetStuds(viewing ? 0 : race->iCol34);
     }
 

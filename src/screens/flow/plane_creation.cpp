@@ -40,10 +40,11 @@ private:
 
         Mount();
         const WidgetId name = AddText("", NameAt, CentredText(Font::Medium));
-        const std::optional<int> chosen = Browse({.count = static_cast<int>(terrains.size())}, [&](int entry) {
-            ShowPicture(TerrainPicture(terrains[entry]));
-            SetText(name, TerrainName(terrains[entry]));
-        });
+        const std::optional<int> chosen =
+            Browse({.count = static_cast<int>(terrains.size())}, [&](int entry) {
+                ShowPicture(TerrainPicture(terrains[entry]));
+                SetText(name, TerrainName(terrains[entry]));
+            });
         return chosen ? std::optional(terrains[*chosen]) : std::nullopt;
     }
 

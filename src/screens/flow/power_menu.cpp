@@ -21,9 +21,7 @@ constexpr std::uint32_t FadePeriod = 50;
 }  // namespace
 
 PowerMenu::PowerMenu(Ecran& owner, UiString heading, Powers powers)
-    : screen(owner),
-      list(owner, {Rows, UpAt, DownAt}),
-      title(owner, UiText(heading), TitleAt, Font::Medium) {
+    : screen(owner), list(owner, {Rows, UpAt, DownAt}), title(owner, UiText(heading), TitleAt, Font::Medium) {
     for (int row = 0; row < Rows; ++row)
         rows[row] = screen.AddTextButton("", FirstRowAt + Point{0, RowStep * row}, {.colours = RowColours});
     Replace(std::move(powers));

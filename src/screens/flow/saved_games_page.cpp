@@ -79,7 +79,8 @@ public:
 
     // A finished game counts as none.
     const SavedGame* Chosen() const {
-        return selected && games[*selected].turn >= 0 && !bQuitter && !bSortieEcran ? &games[*selected] : nullptr;
+        return selected && games[*selected].turn >= 0 && !bQuitter && !bSortieEcran ? &games[*selected]
+                                                                                    : nullptr;
     }
 
 private:
@@ -88,7 +89,8 @@ private:
     void OnEscape() override { Leave(); }
 
     void OnEvent() override {
-        if (lastMessage == platform::MsgRightDown || Clicked(leave) || (Clicked(load) && Chosen())) return Leave();
+        if (lastMessage == platform::MsgRightDown || Clicked(leave) || (Clicked(load) && Chosen()))
+            return Leave();
         if (Clicked(erase)) return DeleteSelected();
         if (Clicked(deselect)) return Select(std::nullopt);
         for (int row = 0; row < Rows; ++row) {

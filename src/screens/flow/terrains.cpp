@@ -4,8 +4,8 @@
 #include "screens/common/carousel.h"
 #include "screens/common/name_prompt.h"
 #include "screens/common/narration.h"
-#include "screens/flow/trait_dial.h"
 #include "screens/common/title.h"
+#include "screens/flow/trait_dial.h"
 #include "ui/ui_text.h"
 
 namespace vanteris {

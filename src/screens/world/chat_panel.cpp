@@ -35,7 +35,8 @@ std::string_view FirstLineOf(std::string_view text) {
 
 void ChatPanel::Show() {
     for (const Rect& frame : {LogFrame, InputFrame}) screen.AddScrollFrame(frame, {.verticalArrows = false});
-    for (int row = 0; WidgetId & line : logWidgets) line = screen.AddText({}, LogAt + Point{0, LogStep * row++}, LineLook);
+    for (int row = 0; WidgetId & line : logWidgets)
+        line = screen.AddText({}, LogAt + Point{0, LogStep * row++}, LineLook);
     input = screen.AddText({}, InputAt, LineLook);
     ShowTexts();
 }

@@ -39,7 +39,9 @@ void CosmosView::BeforeUpdate() {
     AddFullScreenDirty();
 }
 
-Point BelowAnyHint(Point title) { return {title.x, PowerInUse() || GetPendingOrder() ? TitleUnderHintY : title.y}; }
+Point BelowAnyHint(Point title) {
+    return {title.x, PowerInUse() || GetPendingOrder() ? TitleUnderHintY : title.y};
+}
 
 Point3 Project(Point3 point, double azimuth, double tilt) {
     const Point3 turned = RotatePointAboutX(RotatePointAboutY(point, azimuth), tilt);

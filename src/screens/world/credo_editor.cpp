@@ -58,7 +58,8 @@ private:
         articles.clear();
         for (int i = 0; i < Tabs[tab].articles; ++i) {
             const Font font = Adopted(KeyOf(i)) ? Font::Credo : Font::CredoSecond;
-            articles.push_back(AddText(UiText(TxtFirstCredoArticle + KeyOf(i) - 1), ArticlePlace(i), CentredText(font)));
+            articles.push_back(
+                AddText(UiText(TxtFirstCredoArticle + KeyOf(i) - 1), ArticlePlace(i), CentredText(font)));
         }
     }
 

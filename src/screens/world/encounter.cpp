@@ -40,7 +40,8 @@ public:
         const bool called = std::exchange(cModeRencontre, AucuneRencontre) == ChatDemande;
         if (!pMemDieu) return fnRetourInter();
         // An order left waiting for some other kind of target must not stand in the way of a meeting.
-        const bool forOrder = !called && GetPendingOrder() && GetPendingOrder()->TargetScreen() == InterRencontre;
+        const bool forOrder =
+            !called && GetPendingOrder() && GetPendingOrder()->TargetScreen() == InterRencontre;
         const bool bPeutParlementer = ifnDieuConnaitPouv(*pMemDieu, PouvRencontre);
 
         Dieu* other = iIdDieuCible < 0 || forOrder ? ChooseGod(*pMemDieu, forOrder)

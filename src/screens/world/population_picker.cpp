@@ -71,7 +71,8 @@ private:
     void AddRow(Pop& pop) {
         const Point at = FirstNameAt + Point{0, RowStep * static_cast<int>(rows.size())};
         const SpritePtr race = LoadSprite(Format("RACE\\RACE%d.SPR", pop.iIdRace));
-        rows.push_back({AddTextButton(pop.szNom, at, NameLook), AddImage(race, PictureFrame, at + PictureFromName), &pop});
+        rows.push_back({AddTextButton(pop.szNom, at, NameLook),
+                        AddImage(race, PictureFrame, at + PictureFromName), &pop});
     }
 
     // The Ankh is the only way back.

@@ -55,7 +55,8 @@ Orders OrdersToVassal(const Dieu& vassal, const Dieu& master) {
 }  // namespace
 
 Orders PossibleOrders(ClasseOrdre classe) {
-    if (classe == ClasseOrdre::Pop) return pMemPop && pMemNode ? OrdersToPeople(*pMemPop, *pMemNode) : Orders();
+    if (classe == ClasseOrdre::Pop)
+        return pMemPop && pMemNode ? OrdersToPeople(*pMemPop, *pMemNode) : Orders();
     if (!pMemDieu || !pMemDieuPantheon) return {};
     return classe == ClasseOrdre::Serviteur ? OrdersToServant(*pMemDieuPantheon)
                                             : OrdersToVassal(*pMemDieuPantheon, *pMemDieu);

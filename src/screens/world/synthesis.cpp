@@ -18,8 +18,9 @@ struct Header {
     UiString text;
     int x;
 };
-constexpr Header Headers[] = {{TxtColumnName, 70},      {TxtColumnInhabitants, 200}, {TxtColumnSatisfaction, 300},
-                              {TxtColumnRequests, 390}, {TxtColumnNetValue, 490},    {TxtColumnWar, 590}};
+constexpr Header Headers[] = {{TxtColumnName, 70},          {TxtColumnInhabitants, 200},
+                              {TxtColumnSatisfaction, 300}, {TxtColumnRequests, 390},
+                              {TxtColumnNetValue, 490},     {TxtColumnWar, 590}};
 constexpr int HeaderY = 10;
 // The outer ones lie across the golden ring of the sky.
 constexpr TextLook HeaderLook = {Font::Small, Align::Centre, NarrowHalo, HalfGlow};

@@ -39,7 +39,8 @@ SyntheseElement ItemOf(const Site& site, const Adresse& place, Inter view, Items
 }
 
 // A city or a population has a faith record and requests of its own.
-SyntheseElement CommunityItem(const Communaute& community, const Adresse& place, Inter view, Items cities = {}) {
+SyntheseElement CommunityItem(const Communaute& community, const Adresse& place, Inter view,
+                              Items cities = {}) {
     SyntheseElement item = ItemOf(community, place, view, std::move(cities));
     if (const Foi* faith = ifnTrouveFoiDieu(community.iIdDieu, community.pLFoi)) item.faith.Add(*faith);
     item.requests = community.pLDemandes.Count();

@@ -89,7 +89,8 @@ void SyntheseArbre::AddLines(std::vector<SyntheseElement>& items, int indent) {
         if (open) AddLines(item.children, indent + IndentStep);
         if (item.summary) lines.push_back({nullptr, &*item.summary, indent});
         if (!open) continue;
-        for (const SynthesePouvoir& leaf : item.leaves) lines.push_back({nullptr, &leaf, indent + IndentStep});
+        for (const SynthesePouvoir& leaf : item.leaves)
+            lines.push_back({nullptr, &leaf, indent + IndentStep});
     }
 }
 
@@ -111,7 +112,8 @@ SyntheseArbre::SyntheseLigne SyntheseArbre::DrawItem(const SyntheseElement& item
     row.name = OnPage(screen.AddTextButton(Shortened(item.name, PlaceNameEnd - at.x), at,
                                            {.font = Font::Small, .align = Align::Left}));
     if (item.marked) screen.SetTextColour(row.name, MarkedColour);
-    if (item.Expandable()) row.expandIcon = OnPage(screen.AddImage(expandIcons, item.expanded, at + IconFromName));
+    if (item.Expandable())
+        row.expandIcon = OnPage(screen.AddImage(expandIcons, item.expanded, at + IconFromName));
 
     DrawNumber(item.inhabitants, {InhabitantsX, at.y});
     DrawNumber(item.Percentage(), {SatisfactionX, at.y});

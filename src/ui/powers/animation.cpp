@@ -44,7 +44,8 @@ void fnDebutAnimPouvoir(std::string_view sprite, AnimDirection direction) {
     pSpriteAnimPouvoir = pMemPouvoir ? LoadSprite(sprite) : nullptr;
     if (!pSpriteAnimPouvoir) return;
     bAnimPouvoir = true;
-    pMemPouvoir->iInit = direction == AnimDirection::Forward ? 0 : static_cast<int>(pSpriteAnimPouvoir->frames.size());
+    pMemPouvoir->iInit =
+        direction == AnimDirection::Forward ? 0 : static_cast<int>(pSpriteAnimPouvoir->frames.size());
     pace.reset();
 }
 

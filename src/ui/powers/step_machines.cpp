@@ -31,8 +31,11 @@ constexpr Step RankedTarget = TargetAnd<GiveRank>;
 constexpr Step RankedPlanet = TargetAnd<Both<RequirePlanet, GiveRank>>;
 
 Machine Destruction(PowerId power, TypeCible victims, std::string_view sprite) {
-    return {{power}, {{Check::City, victims}}, {TargetAnd<ListUnbelievers>, StartWithSound, Animate, Pass},
-            sprite, AboveUnbelievers};
+    return {{power},
+            {{Check::City, victims}},
+            {TargetAnd<ListUnbelievers>, StartWithSound, Animate, Pass},
+            sprite,
+            AboveUnbelievers};
 }
 
 Machine Film(PowerId power, std::vector<Aim> aims, std::string_view film) {

@@ -18,8 +18,12 @@ using test::Repeated;
 using Frame = std::vector<std::uint16_t>;
 
 constexpr int At(int x, int y) { return y * 640 + x; }
-constexpr int VectorWord(int dxCode, int dyCode, int topBit = 0) { return topBit << 15 | dxCode << 7 | dyCode; }
-constexpr int ShortWord(int index, int transform, int topBit = 0) { return topBit << 15 | transform << 12 | index; }
+constexpr int VectorWord(int dxCode, int dyCode, int topBit = 0) {
+    return topBit << 15 | dxCode << 7 | dyCode;
+}
+constexpr int ShortWord(int index, int transform, int topBit = 0) {
+    return topBit << 15 | transform << 12 | index;
+}
 
 Frame Numbered() {
     Frame frame(At(0, 480));
@@ -62,14 +66,16 @@ void Check(const Case& c, bool intra) {
     Frame decoded(previous.size()), expected(previous.size());
     ASSERT_TRUE(MvqDecodeFrame(Surround(c, intra).Frame(), intra ? Frame{} : previous, decoded));
 
-    ASSERT_TRUE(MvqDecodeFrame(Surround({.modes = "110", .block = c.block}, intra).Frame(), previous, expected));
+    ASSERT_TRUE(
+        MvqDecodeFrame(Surround({.modes = "110", .block = c.block}, intra).Frame(), previous, expected));
     const int corner = At(c.block % 80 * 8, c.block / 80 * 8);
     for (const auto& [left, top, w, h, source, transform, fromCurrent] : c.copies) {
         const Frame& from = intra || fromCurrent ? expected : previous;
         for (int y = 0; y < h; ++y) {
             for (int x = 0; x < w; ++x) {
                 const int u = w - 1 - x, v = h - 1 - y;
-                const int places[] = {At(x, y), At(u, y), At(x, v), At(u, v), At(v, u), At(y, u), At(v, x), At(y, x)};
+                const int places[] = {At(x, y), At(u, y), At(x, v), At(u, v),
+                                      At(v, u), At(y, u), At(v, x), At(y, x)};
                 expected[corner + At(left + x, top + y)] = from[corner + source + places[transform]];
             }
         }
@@ -78,9 +84,9 @@ void Check(const Case& c, bool intra) {
 }
 
 TEST(MvqCopies, TablesHoldTheirDisplacements) {
-    const int spiral[][3] = {{0, 1, 0},  {1, 0, 0},  {2, 0, 1},   {3, 1, 1},      {4, 2, 1},     {5, 2, 0},
-                             {6, 2, -1}, {9, -1, -1}, {12, -1, 2}, {15, 2, 2},     {16, 3, 2},    {17, 3, 1},
-                             {35, 3, 3}, {36, 4, 3}, {3844, 32, 31}, {4095, 32, 32}};
+    const int spiral[][3] = {{0, 1, 0},  {1, 0, 0},   {2, 0, 1},      {3, 1, 1},     {4, 2, 1},  {5, 2, 0},
+                             {6, 2, -1}, {9, -1, -1}, {12, -1, 2},    {15, 2, 2},    {16, 3, 2}, {17, 3, 1},
+                             {35, 3, 3}, {36, 4, 3},  {3844, 32, 31}, {4095, 32, 32}};
     for (const auto& [index, dx, dy] : spiral) EXPECT_EQ(MvqSpiralTable(index), At(dx, dy)) << index;
     std::set<int> distinct;
     for (int index = 0; index < 4096; ++index) distinct.insert(MvqSpiralTable(index));
@@ -105,7 +111,10 @@ const Case InterCases[] = {
     // The transform number straddles two mode words.
     {"010 101", {VectorWord(120, 60)}, {}, {{0, 0, 8, 8, At(8, 4), 5}}, 9},
     {"100 00 11", {}, {0x04, 0x00}, {{0, 0, 8, 4, At(2, 1)}}},
-    {"100 01 101 00", {VectorWord(136, 4, 1)}, {0x03, 0x00}, {{0, 0, 8, 4, At(-8, 0), 5, true}, {0, 4, 8, 4, At(1, 5)}}},
+    {"100 01 101 00",
+     {VectorWord(136, 4, 1)},
+     {0x03, 0x00},
+     {{0, 0, 8, 4, At(-8, 0), 5, true}, {0, 4, 8, 4, At(1, 5)}}},
     {"101 11 01 100", {VectorWord(127, 62)}, {}, {{4, 0, 4, 8, At(1, 2), 4}}},
     {"100 11 10 00 100", {}, {0x00, 0x00}, {{0, 4, 4, 4, At(1, 4)}}},
     {"101 10 100 00 10 00 100", {}, {0x02, 0x30, 0x00}, {{0, 4, 4, 4, At(0, 5)}, {4, 0, 4, 4, At(5, 1)}}},
@@ -135,7 +144,10 @@ TEST(MvqDecoder, InterBlockModes) {
 // Short index 831 + n moves n pixels to the left.
 const Case IntraCases[] = {
     {"111 10", {VectorWord(125, 11, 1)}, {}, {{0, 0, 8, 8, At(3, -11), 5}}},
-    {"00 1 00 1 11", {VectorWord(139, 4, 1), VectorWord(128, 13)}, {}, {{0, 0, 8, 4, At(-11, 0), 1}, {0, 4, 8, 4, At(0, -9), 6}}},
+    {"00 1 00 1 11",
+     {VectorWord(139, 4, 1), VectorWord(128, 13)},
+     {},
+     {{0, 0, 8, 4, At(-11, 0), 1}, {0, 4, 8, 4, At(0, -9), 6}}},
     {"01 0 00 01 00 10 1 01",
      {VectorWord(133, 4), VectorWord(134, 5), VectorWord(135, 6, 1)},
      {},
@@ -149,8 +161,16 @@ const Case IntraCases[] = {
       ShortWord(841, 7), ShortWord(842, 5), ShortWord(843, 6), ShortWord(844, 0), ShortWord(831, 3),
       VectorWord(128, 4)},
      {},
-     {{0, 0, 4, 2, -5, 4}, {0, 2, 2, 2, -6, 1}, {2, 2, 2, 2, -7, 2}, {4, 0, 2, 2, -8, 3}, {4, 2, 2, 2, -9},
-      {6, 0, 2, 4, -10, 7}, {0, 4, 2, 2, -11, 5}, {2, 4, 2, 2, -12, 6}, {0, 6, 2, 2, -13}, {2, 6, 2, 2, 0, 3},
+     {{0, 0, 4, 2, -5, 4},
+      {0, 2, 2, 2, -6, 1},
+      {2, 2, 2, 2, -7, 2},
+      {4, 0, 2, 2, -8, 3},
+      {4, 2, 2, 2, -9},
+      {6, 0, 2, 4, -10, 7},
+      {0, 4, 2, 2, -11, 5},
+      {2, 4, 2, 2, -12, 6},
+      {0, 6, 2, 2, -13},
+      {2, 6, 2, 2, 0, 3},
       {4, 4, 4, 4, 0}}},
 };
 
@@ -168,7 +188,10 @@ TEST(MvqDecoder, EveryTransformOfEveryPieceSize) {
         Check({"1110 01" + ttt + "101 10 110 110 10 110 111 11 11 11 10",
                {word, shortWord, shortWord, shortWord},
                {},
-               {{0, 0, 4, 4, source, t}, {4, 0, 4, 2, source, t}, {0, 4, 2, 4, source, t}, {6, 6, 2, 2, source, t}}},
+               {{0, 0, 4, 4, source, t},
+                {4, 0, 4, 2, source, t},
+                {0, 4, 2, 4, source, t},
+                {6, 6, 2, 2, source, t}}},
               false);
     }
 }
@@ -194,13 +217,16 @@ TEST(MvqDecoder, CopyDestinationReceivesOnlyDctBlocksInTheChosenFormat) {
 TEST(MvqDecoder, RefusesMalformedFrames) {
     const Frame previous = Numbered();
     Frame decoded(previous.size());
-    const auto decodes = [&](const MvqStreams& streams) { return MvqDecodeFrame(streams.Frame(), previous, decoded); };
+    const auto decodes = [&](const MvqStreams& streams) {
+        return MvqDecodeFrame(streams.Frame(), previous, decoded);
+    };
     const std::string rest = Repeated("110", MvqBlocks - 1);
 
     EXPECT_FALSE(decodes({.modes = "1111" + rest}));
     EXPECT_FALSE(decodes({.modes = Repeated("110", 320), .indices = Bytes(9000)})) << "modes run out";
     EXPECT_FALSE(decodes({.modes = "011" + rest, .nibbles = "0000"}));
-    EXPECT_FALSE(decodes({.modes = "010 000" + rest, .motionWords = {VectorWord(128, 65)}})) << "above the frame";
+    EXPECT_FALSE(decodes({.modes = "010 000" + rest, .motionWords = {VectorWord(128, 65)}}))
+        << "above the frame";
     EXPECT_FALSE(decodes({.modes = rest + "00", .indices = {0, 0}})) << "one pixel past the end";
     EXPECT_TRUE(decodes({.modes = rest + "00", .indices = {1, 0}}));
 
@@ -213,7 +239,8 @@ TEST(MvqDecoder, RefusesMalformedFrames) {
     }
 
     EXPECT_TRUE(decodes({.quality = 0, .modes = "110" + rest}));
-    EXPECT_TRUE(decodes({.quality = INT_MIN, .modes = "110" + rest, .nibbles = Repeated("000000000", MvqBlocks)}));
+    EXPECT_TRUE(
+        decodes({.quality = INT_MIN, .modes = "110" + rest, .nibbles = Repeated("000000000", MvqBlocks)}));
     EXPECT_FALSE(MvqDecodeFrame(MvqStreams{.modes = "110" + rest}.Frame(), {}, decoded)) << "no reference";
     EXPECT_FALSE(MvqDecodeFrame(Bytes(23), previous, decoded));
 }

@@ -21,14 +21,15 @@ struct Piece {
     int firstId = 0;
     int variants = 1;
     int layer = 2;
-    // There are only two layers under what stands, so flat things are also ordered by an anchor this far down.
+    // There are only two layers under what stands, so flat things are also ordered by an anchor this far
+    // down.
     int anchorY = 0;
 
     constexpr Piece Shadows() const { return {firstId + 100, variants, 1, 50}; }
 };
 
 // Of a terrain set. Plants and landmarks carry their own shadows.
-constexpr Piece GroundTiles = {600, TilePeriod * TilePeriod, 0};
+constexpr Piece GroundTiles = {600, TilePeriod* TilePeriod, 0};
 constexpr Piece Clearings = {610, 3, 0, 60};
 constexpr Piece Fields = {620, 3, 1, -100};
 constexpr Piece Ponds = {630, 2, 0, 60};
@@ -55,11 +56,13 @@ constexpr Piece Squares = {230, 1, 1, -130};
 constexpr Piece Temples = {401, 3, 2, -24};
 
 // The frames of a set's file, in order.
-constexpr Piece TerrainSet[] = {GroundTiles, Clearings, Fields, Ponds, Tracks, Groves, Scatter, Landmarks, Yards};
-constexpr Piece BuildingSet[] = {
-    Huts,   Huts.Shadows(),   Houses,    Houses.Shadows(),    Towers, Towers.Shadows(),
-    Halls,  Halls.Shadows(),  Palaces,   Palaces.Shadows(),   Stalls, Stalls.Shadows(),
-    Lamps,  Lamps.Shadows(),  Fountains, Fountains.Shadows(), Streets, Avenues, Squares};
+constexpr Piece TerrainSet[] = {GroundTiles, Clearings, Fields,    Ponds, Tracks,
+                                Groves,      Scatter,   Landmarks, Yards};
+constexpr Piece BuildingSet[] = {Huts,    Huts.Shadows(),    Houses,    Houses.Shadows(),
+                                 Towers,  Towers.Shadows(),  Halls,     Halls.Shadows(),
+                                 Palaces, Palaces.Shadows(), Stalls,    Stalls.Shadows(),
+                                 Lamps,   Lamps.Shadows(),   Fountains, Fountains.Shadows(),
+                                 Streets, Avenues,           Squares};
 constexpr Piece TempleSet[] = {Temples, Temples.Shadows()};
 
 struct Spot {
@@ -67,7 +70,11 @@ struct Spot {
 };
 
 // The city view's projection, and its inverse on the ground.
-constexpr Spot ToScreen(double x, double y, double z = 0) { return {.775 * x + .72 * y, .265 * x - .36 * y - z}; }
-constexpr Spot ToGround(double x, double y) { return {(.36 * x + .72 * y) / .4698, (.265 * x - .775 * y) / .4698}; }
+constexpr Spot ToScreen(double x, double y, double z = 0) {
+    return {.775 * x + .72 * y, .265 * x - .36 * y - z};
+}
+constexpr Spot ToGround(double x, double y) {
+    return {(.36 * x + .72 * y) / .4698, (.265 * x - .775 * y) / .4698};
+}
 
 }  // namespace vanteris::bake::city

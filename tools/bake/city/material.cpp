@@ -10,10 +10,13 @@ namespace {
 
 int Floor(double x) { return static_cast<int>(std::floor(x)); }
 double Fraction(double x) { return x - std::floor(x); }
-double Grain(Vector at, double size, int seed = 0) { return Noise(at.x / size, at.y / size, at.z / size, seed); }
+double Grain(Vector at, double size, int seed = 0) {
+    return Noise(at.x / size, at.y / size, at.z / size, seed);
+}
 
 // Staggered rows of pieces, each of its own tone and lighter toward its foot by `lip`.
-Rgba Courses(const Material& material, double across, double up, double length, double height, double lip = 0) {
+Rgba Courses(const Material& material, double across, double up, double length, double height,
+             double lip = 0) {
     const int row = Floor(up / height);
     const double along = across / length + .5 * row;
     const double within = Fraction(up / height);
@@ -33,7 +36,8 @@ double InBay(const SurfacePoint& point) {
 bool OnBeam(const SurfacePoint& point) {
     const double fromPost = point.width / Bays(point.width) / 2 - std::abs(InBay(point));
     const double level = std::fmod(point.up, Storey);
-    return fromPost < 1.2 || level < 1.8 || std::abs(level - 8) < .7 || (level < 8 && std::abs(fromPost - level) < 1);
+    return fromPost < 1.2 || level < 1.8 || std::abs(level - 8) < .7 ||
+           (level < 8 && std::abs(fromPost - level) < 1);
 }
 
 Texel Spotted(const Material& material, Vector at) {
@@ -57,12 +61,14 @@ Texel Patterned(const Material& material, const SurfacePoint& point) {
         case Pattern::Stripes: return {either(Fraction((across / width + .5) * 2 * Bays(width)) < .5)};
         case Pattern::Bands: {
             const double zigzag = std::fmod(up, 19) + 4 * std::abs(Fraction(across / 9) - .5);
-            return {Toned(either(std::abs(zigzag - 8) < 1.8 || std::abs(std::fmod(up, 19) - 13) < .6), 1 + .1 * Grain(at, 4))};
+            return {Toned(either(std::abs(zigzag - 8) < 1.8 || std::abs(std::fmod(up, 19) - 13) < .6),
+                          1 + .1 * Grain(at, 4))};
         }
         case Pattern::Plates: return {Courses(material, across, up, 9, 12, -.2), 0, .7};
         case Pattern::Spots: return Spotted(material, at);
         case Pattern::Leaves: return {Toned(blend(.4 + 1.1 * Grain(at, 2.2)), 1 + .45 * Grain(at, 1.3, 1))};
-        case Pattern::Rock: return {Toned(blend(.4 + .9 * Grain({at.x, at.y, 3 * at.z}, 13)), 1 + .25 * Grain(at, 2))};
+        case Pattern::Rock:
+            return {Toned(blend(.4 + .9 * Grain({at.x, at.y, 3 * at.z}, 13)), 1 + .25 * Grain(at, 2))};
         case Pattern::Crystal: return {blend(.4 + .7 * Grain({at.x + at.z, at.y, at.z / 3}, 9)), .3, .8};
         case Pattern::Veins: {
             const double vein = Ease(std::abs(Grain(at, 13)), .06, .015);
@@ -76,7 +82,8 @@ Texel Patterned(const Material& material, const SurfacePoint& point) {
 // Negative within the pane.
 double FromPane(Windows windows, double x, double y) {
     switch (windows) {
-        case Windows::Arched: return y > 1.5 ? std::hypot(x, y - 1.5) - 2.8 : std::max(std::abs(x) - 2.8, -y - 5);
+        case Windows::Arched:
+            return y > 1.5 ? std::hypot(x, y - 1.5) - 2.8 : std::max(std::abs(x) - 2.8, -y - 5);
         case Windows::Round: return std::hypot(x, y) - 3;
         case Windows::Slit: return std::max(std::abs(x) - 1.4, std::abs(y) - 5.5);
         default: return std::max(std::abs(x) - 2.8, std::abs(y) - 3.6);
@@ -102,8 +109,10 @@ Material::Material(Pattern itsPattern, std::string_view itsColour, std::string_v
 Material::Material(const Value& words) {
     const std::vector<Value> word = words.List();
     if (word.size() != 3) throw BakeError("a material is a pattern and two colours");
-    pattern = static_cast<Pattern>(IndexOf(word[0], "plain plaster stone brick planks logs timber thatch tiles stripes "
-                                                    "bands plates spots leaves rock crystal veins glow"));
+    pattern =
+        static_cast<Pattern>(IndexOf(word[0],
+                                     "plain plaster stone brick planks logs timber thatch tiles stripes "
+                                     "bands plates spots leaves rock crystal veins glow"));
     colour = ParseColour(word[1].Text());
     second = ParseColour(word[2].Text());
 }
@@ -120,7 +129,9 @@ Texel TexelOf(const Material& material, const SurfacePoint& point) {
 }
 
 Rgba Toned(Rgba colour, double factor) {
-    const auto level = [factor](int value) { return static_cast<std::uint8_t>(std::clamp(value * factor, 0.0, 255.0)); };
+    const auto level = [factor](int value) {
+        return static_cast<std::uint8_t>(std::clamp(value * factor, 0.0, 255.0));
+    };
     return {level(colour.r), level(colour.g), level(colour.b), colour.a};
 }
 

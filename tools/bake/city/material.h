@@ -6,13 +6,33 @@
 
 namespace vanteris::bake::city {
 
-enum class Pattern { Plain, Plaster, Stone, Brick, Planks, Logs, Timber, Thatch, Tiles, Stripes, Bands, Plates, Spots, Leaves, Rock, Crystal, Veins, Glow };
+enum class Pattern {
+    Plain,
+    Plaster,
+    Stone,
+    Brick,
+    Planks,
+    Logs,
+    Timber,
+    Thatch,
+    Tiles,
+    Stripes,
+    Bands,
+    Plates,
+    Spots,
+    Leaves,
+    Rock,
+    Crystal,
+    Veins,
+    Glow
+};
 enum class Windows { None, Square, Arched, Round, Slit };
 
 constexpr double Storey = 24;
 
 struct Material {
-    Material(Pattern itsPattern, Rgba itsColour, Rgba itsSecond) : pattern(itsPattern), colour(itsColour), second(itsSecond) {}
+    Material(Pattern itsPattern, Rgba itsColour, Rgba itsSecond)
+        : pattern(itsPattern), colour(itsColour), second(itsSecond) {}
     Material(Pattern itsPattern, std::string_view itsColour, std::string_view itsSecond = "#000");
     // "pattern #colour #second". The second colour is that of the joints, the stripes, the spots...
     explicit Material(const Value& words);

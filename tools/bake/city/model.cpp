@@ -17,7 +17,8 @@ Model::Rings Model::RingsOf(Vector foot, Plan plan, Vector rise, const Profile& 
     Rings rings;
     for (const auto& [height, size] : profile) {
         std::vector<Vector>& ring = rings.emplace_back();
-        for (int i = 0; i < plan.sides; ++i) ring.push_back(foot + rise * height + CornerOf(plan, i) * std::max(size, .002));
+        for (int i = 0; i < plan.sides; ++i)
+            ring.push_back(foot + rise * height + CornerOf(plan, i) * std::max(size, .002));
     }
     return rings;
 }
@@ -44,11 +45,15 @@ void Model::Skin(const Rings& rings, bool smooth, const Material& material) {
     materials.push_back(material);
     const int sides = static_cast<int>(rings[0].size());
     const int last = static_cast<int>(rings.size()) - 1;
-    const auto at = [&](int ring, int side) { return rings[std::clamp(ring, 0, last)][(side + sides) % sides]; };
+    const auto at = [&](int ring, int side) {
+        return rings[std::clamp(ring, 0, last)][(side + sides) % sides];
+    };
     double girth = 0;
-    for (int ring = 0; ring <= last; ++ring) girth = std::max(girth, sides * Length(at(ring, 1) - at(ring, 0)));
+    for (int ring = 0; ring <= last; ++ring)
+        girth = std::max(girth, sides * Length(at(ring, 1) - at(ring, 0)));
     const auto corner = [&](int ring, int side, double up) -> Corner {
-        const Vector normal = (at(ring, side + 1) - at(ring, side - 1)).Cross(at(ring + 1, side) - at(ring - 1, side));
+        const Vector normal =
+            (at(ring, side + 1) - at(ring, side - 1)).Cross(at(ring + 1, side) - at(ring - 1, side));
         return {{at(ring, side), girth * (1.0 * side / sides - .5), up, girth}, normal.Unit()};
     };
     double up = 0;
@@ -56,9 +61,11 @@ void Model::Skin(const Rings& rings, bool smooth, const Material& material) {
         const double top = up + Length(at(ring + 1, 0) - at(ring, 0));
         for (int side = 0; side < sides; ++side) {
             if (smooth) {
-                Quad({corner(ring, side, up), corner(ring, side + 1, up), corner(ring + 1, side + 1, top), corner(ring + 1, side, top)});
+                Quad({corner(ring, side, up), corner(ring, side + 1, up), corner(ring + 1, side + 1, top),
+                      corner(ring + 1, side, top)});
             } else {
-                FlatQuad({at(ring, side), at(ring, side + 1), at(ring + 1, side + 1), at(ring + 1, side)}, up);
+                FlatQuad({at(ring, side), at(ring, side + 1), at(ring + 1, side + 1), at(ring + 1, side)},
+                         up);
             }
         }
         up = top;
@@ -66,7 +73,9 @@ void Model::Skin(const Rings& rings, bool smooth, const Material& material) {
 
     materials.push_back(material);
     materials.back().windows = Windows::None;
-    const auto lid = [&](int side) -> Corner { return {{at(last, side), at(last, side).x, at(last, side).y + 999, 999}, {0, 0, 1}}; };
+    const auto lid = [&](int side) -> Corner {
+        return {{at(last, side), at(last, side).x, at(last, side).y + 999, 999}, {0, 0, 1}};
+    };
     for (int side = 1; side + 1 < sides; side += 2) Quad({lid(0), lid(side), lid(side + 1), lid(side + 2)});
 }
 
@@ -87,7 +96,8 @@ void Model::Blob(Vector centre, double radius, const Material& material, double 
     Solid(centre - Vector{0, 0, radius * flatness}, {Smooth, radius}, 2 * radius * flatness, Ball, material);
 }
 
-void Model::Crag(Vector foot, double radius, double height, const Profile& profile, const Material& material) {
+void Model::Crag(Vector foot, double radius, double height, const Profile& profile,
+                 const Material& material) {
     Rings rings = RingsOf(foot, {7, radius}, {0, 0, height}, profile);
     for (std::vector<Vector>& ring : rings) {
         for (Vector& point : ring) {
@@ -118,8 +128,10 @@ void Model::Gable(Vector foot, Plan plan, double height, const Material& roof, c
         const Vector reach = along * (length + Eave);
         const Vector lift = {0, 0, 1};
         Panel({eave - reach, eave + reach, ridge + lift + reach, ridge + lift - reach}, roof);
-        Panel({eave + reach - lift * 2, ridge + reach - lift, ridge + reach + lift, eave + reach}, roof.Toned(.7));
-        Panel({eave - reach - lift * 2, eave - reach, ridge - reach + lift, ridge - reach - lift}, roof.Toned(.7));
+        Panel({eave + reach - lift * 2, ridge + reach - lift, ridge + reach + lift, eave + reach},
+              roof.Toned(.7));
+        Panel({eave - reach - lift * 2, eave - reach, ridge - reach + lift, ridge - reach - lift},
+              roof.Toned(.7));
         const Vector end = along * length;
         Panel({foot + end + out * breadth, foot + end - out * breadth, ridge + end, ridge + end}, gable);
     }
@@ -142,7 +154,8 @@ void Model::Door(Vector foot, Plan plan, const Material& frame, const Material& 
         const double height = (isLeaf ? 16 : 18) * scale;
         Rings rings;
         for (const auto& [level, size] : Profile{{0, 1}, {.72, 1}, {.9, .75}, {1, .3}}) {
-            rings.push_back(RingsOf(at + Vector{0, 0, level * height}, {4, half * size, depth}, {}, {{0, 1}})[0]);
+            rings.push_back(
+                RingsOf(at + Vector{0, 0, level * height}, {4, half * size, depth}, {}, {{0, 1}})[0]);
         }
         Skin(rings, false, isLeaf ? leaf : frame);
     }
@@ -155,7 +168,8 @@ std::vector<Vector> Outline(Vector centre, Plan plan, double spacing) {
         const Vector from = CornerOf(plan, side);
         const Vector edge = CornerOf(plan, side + 1) - from;
         const int steps = std::max(1, static_cast<int>(std::lround(Length(edge) / spacing)));
-        for (int step = 0; step < steps; ++step) points.push_back(centre + from + edge * (1.0 * step / steps));
+        for (int step = 0; step < steps; ++step)
+            points.push_back(centre + from + edge * (1.0 * step / steps));
     }
     return points;
 }

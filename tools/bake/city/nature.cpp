@@ -23,10 +23,12 @@ struct Growth {
         model.Solid(from, {Smooth, radius * size}, to - from, Taper(taper), material);
     }
     // Blobs all over a dome.
-    void Puffs(double height, double radius, int count, const Material& material, double flatness = .8) const {
+    void Puffs(double height, double radius, int count, const Material& material,
+               double flatness = .8) const {
         for (int i = 0; i < count; ++i) {
             const double level = (i + .5) / count;
-            const Vector at = Around(i * .382, radius * std::sqrt(1 - level * level) * Any(.7, 1), height + radius * flatness * level);
+            const Vector at = Around(i * .382, radius * std::sqrt(1 - level * level) * Any(.7, 1),
+                                     height + radius * flatness * level);
             const double tone = .8 + .35 * level;
             model.Blob(At(at), size * radius * Any(.3, .46), material.Toned(tone), .85);
         }
@@ -37,11 +39,15 @@ struct Growth {
         const auto edge = [&](int step, double side) {
             const double t = 1.0 * step / Steps;
             const double half = breadth * std::sin((.1 + .9 * t) * Turn / 2);
-            return from + (Around(turns, length * t, lift * t * (2.6 - 2.4 * t) - std::abs(side) * half * .6) + Around(turns + .25, side * half)) * size;
+            return from +
+                   (Around(turns, length * t, lift * t * (2.6 - 2.4 * t) - std::abs(side) * half * .6) +
+                    Around(turns + .25, side * half)) *
+                       size;
         };
         for (int step = 0; step < Steps; ++step) {
             for (const double side : {-1, 1}) {
-                model.Panel({edge(step, 0), edge(step, side), edge(step + 1, side), edge(step + 1, 0)}, Of(Pattern::Leaves));
+                model.Panel({edge(step, 0), edge(step, side), edge(step + 1, side), edge(step + 1, 0)},
+                            Of(Pattern::Leaves));
             }
         }
     }
@@ -49,7 +55,8 @@ struct Growth {
         Limb(from, from + reach * size, radius, .7, material);
         for (int i = 0; depth > 0 && i < 3; ++i) {
             const Vector aside = Around(i / 3.0 + Any(0, .25), reach.z * .55, 0);
-            Branch(from + reach * (size * Any(.7, 1)), reach * .68 + aside, radius * .66, depth - 1, material);
+            Branch(from + reach * (size * Any(.7, 1)), reach * .68 + aside, radius * .66, depth - 1,
+                   material);
         }
     }
 };
@@ -67,7 +74,8 @@ void Acacia(const Growth& g) {
 void Conifer(const Growth& g) {
     g.Limb(g.foot, g.At({0, 0, 20}), 2.4, .7, Bark);
     for (int tier = 0; tier < 7; ++tier) {
-        g.model.Crag(g.At({0, 0, 9 + 8.0 * tier}), g.size * (18 - 2.2 * tier), g.size * 17, Sweep, g.Of(Pattern::Leaves).Toned(.8 + .07 * tier));
+        g.model.Crag(g.At({0, 0, 9 + 8.0 * tier}), g.size * (18 - 2.2 * tier), g.size * 17, Sweep,
+                     g.Of(Pattern::Leaves).Toned(.8 + .07 * tier));
     }
 }
 
@@ -78,7 +86,8 @@ void Palm(const Growth& g) {
     const Material trunk = {Pattern::Logs, "#96744a", "#54391f"};
     g.Limb(g.foot, knee, 2.6, .8, trunk);
     g.Limb(knee, crown, 2.1, .8, trunk);
-    for (int i = 0; i < 14; ++i) g.Frond(crown - Vector{0, 0, i % 2 * 2.0}, i / 14.0, 25 - i % 2 * 3, i % 2 ? -3 : 13, 3.6);
+    for (int i = 0; i < 14; ++i)
+        g.Frond(crown - Vector{0, 0, i % 2 * 2.0}, i / 14.0, 25 - i % 2 * 3, i % 2 ? -3 : 13, 3.6);
 }
 
 void Fern(const Growth& g) {
@@ -91,7 +100,8 @@ void Reeds(const Growth& g) {
     for (int i = 0; i < 26; ++i) {
         const Vector root = g.Near(13);
         const Material blade = {Pattern::Plain, Mix(g.colour, g.second, g.Any(0, 1)), {}};
-        g.model.Solid(root, {3, 1.3}, (root - g.foot) * .7 + Vector{0, 0, g.size * g.Any(18, 38)}, Cone, blade);
+        g.model.Solid(root, {3, 1.3}, (root - g.foot) * .7 + Vector{0, 0, g.size * g.Any(18, 38)}, Cone,
+                      blade);
     }
 }
 
@@ -118,7 +128,8 @@ void Bare(const Growth& g) { g.Branch(g.foot, {0, 0, 24}, 3.4, 3, g.Of(Pattern::
 void Mushroom(const Growth& g) {
     for (const double scale : {1., .5, .32}) {
         const Vector root = scale == 1 ? g.foot : g.At(Around(g.Any(.5, 1.1), 19));
-        const Vector top = g.model.Solid(root, {Smooth, 5 * g.size * scale}, 36 * g.size * scale, Taper(.6), {Pattern::Plaster, "#e6dcc4", "#b0a08c"});
+        const Vector top = g.model.Solid(root, {Smooth, 5 * g.size * scale}, 36 * g.size * scale, Taper(.6),
+                                         {Pattern::Plaster, "#e6dcc4", "#b0a08c"});
         g.model.Solid(top, {Round, 21 * g.size * scale}, 15 * g.size * scale, Dome, g.Of(Pattern::Spots));
     }
 }
@@ -126,7 +137,8 @@ void Mushroom(const Growth& g) {
 void Crystal(const Growth& g) {
     for (int i = 0; i < 7; ++i) {
         const Vector out = Around(i * .382, i * 2.2 * g.size);
-        g.model.Solid(g.foot + out, {6, g.size * (7 - .6 * i)}, out * 1.1 + Vector{0, 0, g.size * (54 - 6 * i)}, Shard, g.Of(Pattern::Crystal));
+        g.model.Solid(g.foot + out, {6, g.size * (7 - .6 * i)},
+                      out * 1.1 + Vector{0, 0, g.size * (54 - 6 * i)}, Shard, g.Of(Pattern::Crystal));
     }
 }
 
@@ -148,20 +160,24 @@ void Cloud(const Growth& g) { g.Puffs(6, 28, 26, g.Of(Pattern::Plaster), .5); }
 void Hill(const Growth& g) {
     const Profile swell = {{0, 1}, {.12, .86}, {.45, .64}, {.8, .38}, {.96, .16}, {1, 0}};
     for (const double scale : {1., .7}) {
-        g.model.Solid(g.Near(22), {Round, 40 * g.size * scale}, 19 * g.size * scale, swell, g.Of(Pattern::Rock));
+        g.model.Solid(g.Near(22), {Round, 40 * g.size * scale}, 19 * g.size * scale, swell,
+                      g.Of(Pattern::Rock));
     }
 }
 
 }  // namespace
 
 void Grow(Model& model, Vector foot, const Value& description) {
-    constexpr void (*Kinds[])(const Growth&) = {Broadleaf, Acacia, Conifer, Palm, Fern, Bush, Reeds, Flowers, Cactus,
-                                                Bare, Mushroom, Crystal, Boulders, Peaks, Mesa, Vents, Cloud, Hill};
+    constexpr void (*Kinds[])(const Growth&) = {Broadleaf, Acacia,  Conifer, Palm,  Fern,     Bush,
+                                                Reeds,     Flowers, Cactus,  Bare,  Mushroom, Crystal,
+                                                Boulders,  Peaks,   Mesa,    Vents, Cloud,    Hill};
     const std::vector<Value> word = description.List();
     if (word.size() != 4) throw BakeError("a growth is a kind, a size and two colours");
-    const int kind = IndexOf(word[0], "broadleaf acacia conifer palm fern bush reeds flowers cactus "
-                                      "bare mushroom crystal boulders peaks mesa vents cloud hill");
-    Kinds[kind]({model, foot, word[1].Number() * model.Any(.85, 1.12), ParseColour(word[2].Text()), ParseColour(word[3].Text())});
+    const int kind = IndexOf(word[0],
+                             "broadleaf acacia conifer palm fern bush reeds flowers cactus "
+                             "bare mushroom crystal boulders peaks mesa vents cloud hill");
+    Kinds[kind]({model, foot, word[1].Number() * model.Any(.85, 1.12), ParseColour(word[2].Text()),
+                 ParseColour(word[3].Text())});
 }
 
 }  // namespace vanteris::bake::city

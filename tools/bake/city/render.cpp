@@ -49,12 +49,17 @@ Picture Filled(Picture canvas, int samples, const std::function<Rgba(Spot)>& col
             double cover = 0;
             for (int i = 0; i < samples * samples; ++i) {
                 const auto [row, column] = std::div(i, samples);
-                const Rgba c = colourAt({x - canvas.hotX + (column + .5) / samples, y - canvas.hotY + (row + .5) / samples});
+                const Rgba c = colourAt(
+                    {x - canvas.hotX + (column + .5) / samples, y - canvas.hotY + (row + .5) / samples});
                 sum = sum + Vector{1.0 * c.r, 1.0 * c.g, 1.0 * c.b} * c.a;
                 cover += c.a;
             }
-            const auto mean = [](double total, double count) { return static_cast<std::uint8_t>(total / count); };
-            if (cover > 0) canvas.image.At(x, y) = {mean(sum.x, cover), mean(sum.y, cover), mean(sum.z, cover), mean(cover, samples * samples)};
+            const auto mean = [](double total, double count) {
+                return static_cast<std::uint8_t>(total / count);
+            };
+            if (cover > 0)
+                canvas.image.At(x, y) = {mean(sum.x, cover), mean(sum.y, cover), mean(sum.z, cover),
+                                         mean(cover, samples * samples)};
         }
     }
     return Trimmed(canvas);
@@ -70,8 +75,10 @@ public:
     };
 
     DepthMap(const Model& model, const Picture& canvas, Vector (*flatten)(Vector))
-        : width(canvas.image.width * Samples), height(canvas.image.height * Samples),
-          origin{1.0 * canvas.hotX, 1.0 * canvas.hotY, 0}, hits(static_cast<std::size_t>(width) * height) {
+        : width(canvas.image.width * Samples),
+          height(canvas.image.height * Samples),
+          origin{1.0 * canvas.hotX, 1.0 * canvas.hotY, 0},
+          hits(static_cast<std::size_t>(width) * height) {
         for (const Triangle& triangle : model.triangles) {
             const auto corner = [&](int i) { return ToSamples(flatten(triangle.corners[i].point.place)); };
             Draw(triangle, corner(0), corner(1), corner(2));
@@ -80,13 +87,16 @@ public:
 
     const Hit& At(double x, double y) const {
         const Vector p = ToSamples({x, y, 0});
-        return hits[std::clamp(static_cast<int>(p.y), 0, height - 1) * width + std::clamp(static_cast<int>(p.x), 0, width - 1)];
+        return hits[std::clamp(static_cast<int>(p.y), 0, height - 1) * width +
+                    std::clamp(static_cast<int>(p.x), 0, width - 1)];
     }
 
     // The share of a disc of ground round a flattened point that has something above the point.
     double Cover(Vector p, double radius) const {
         constexpr Spot Taps[] = {{0, 0}, {1, 0}, {-1, 0}, {.35, .4}, {-.35, -.4}, {-.6, .3}, {.6, -.3}};
-        const auto covered = [&](Spot tap) { return At(p.x + tap.x * radius, p.y + tap.y * radius).depth > p.z; };
+        const auto covered = [&](Spot tap) {
+            return At(p.x + tap.x * radius, p.y + tap.y * radius).depth > p.z;
+        };
         return 1.0 * std::ranges::count_if(Taps, covered) / std::size(Taps);
     }
 
@@ -106,7 +116,8 @@ private:
                 if (second < -1e-6 || third < -1e-6 || second + third > 1 + 1e-6) continue;
                 const double depth = a.z + second * (b.z - a.z) + third * (c.z - a.z);
                 Hit& hit = hits[y * width + x];
-                if (depth > hit.depth) hit = {depth, &triangle, static_cast<float>(second), static_cast<float>(third)};
+                if (depth > hit.depth)
+                    hit = {depth, &triangle, static_cast<float>(second), static_cast<float>(third)};
             }
         }
     }
@@ -122,21 +133,27 @@ Corner PointOf(const DepthMap::Hit& hit) {
         return first + (second - first) * hit.second + (third - first) * hit.third;
     };
     const Vector normal = mix(a.normal, b.normal, c.normal).Unit();
-    return {{mix(a.point.place, b.point.place, c.point.place), mix(a.point.across, b.point.across, c.point.across),
-             mix(a.point.up, b.point.up, c.point.up), a.point.width},
+    return {{mix(a.point.place, b.point.place, c.point.place),
+             mix(a.point.across, b.point.across, c.point.across), mix(a.point.up, b.point.up, c.point.up),
+             a.point.width},
             normal.Dot(ToViewer) < -.2 ? normal * -1 : normal};
 }
 
 Rgba Lit(const Texel& texel, const Corner& corner, const DepthMap& sun, const DepthMap& sky) {
     const Vector place = corner.point.place;
     const double sunny = 1 - sun.Cover(Cast(place + corner.normal * 1.8), 1);
-    const double open = (1 - .3 * sky.Cover(Dropped(place + corner.normal * 2.4), 2.5)) * (.74 + .26 * Ease(place.z, -2, 10));
-    const Vector light = Sunlight * (sunny * std::max(corner.normal.Dot(ToSun), 0.0)) + Skylight * (open * (1 + .08 * corner.normal.z));
-    const double shine = 200 * texel.gloss * sunny * std::pow(std::max(corner.normal.Dot((ToSun + ToViewer).Unit()), 0.0), 18);
+    const double open =
+        (1 - .3 * sky.Cover(Dropped(place + corner.normal * 2.4), 2.5)) * (.74 + .26 * Ease(place.z, -2, 10));
+    const Vector light = Sunlight * (sunny * std::max(corner.normal.Dot(ToSun), 0.0)) +
+                         Skylight * (open * (1 + .08 * corner.normal.z));
+    const double shine =
+        200 * texel.gloss * sunny * std::pow(std::max(corner.normal.Dot((ToSun + ToViewer).Unit()), 0.0), 18);
     const auto level = [&](int own, double lighting) {
-        return static_cast<std::uint8_t>(std::min(own * std::lerp(lighting, 1.05, texel.glow) + shine, 255.0));
+        return static_cast<std::uint8_t>(
+            std::min(own * std::lerp(lighting, 1.05, texel.glow) + shine, 255.0));
     };
-    return {level(texel.colour.r, light.x), level(texel.colour.g, light.y), level(texel.colour.b, light.z), 255};
+    return {level(texel.colour.r, light.x), level(texel.colour.g, light.y), level(texel.colour.b, light.z),
+            255};
 }
 
 Rgba SampleOf(const Picture& picture, Spot at) {
@@ -167,7 +184,8 @@ Rendering Render(const Model& model) {
 
 Picture Over(const Picture& top, const Picture& bottom) {
     const auto reach = [&](auto extent) { return 1.0 * std::max(extent(top), extent(bottom)); };
-    const Spot least = {-reach([](const Picture& p) { return p.hotX; }), -reach([](const Picture& p) { return p.hotY; })};
+    const Spot least = {-reach([](const Picture& p) { return p.hotX; }),
+                        -reach([](const Picture& p) { return p.hotY; })};
     const Spot most = {reach([](const Picture& p) { return p.image.width - p.hotX; }),
                        reach([](const Picture& p) { return p.image.height - p.hotY; })};
     return Filled(Canvas(least, most), 1, [&](Spot at) {

@@ -38,7 +38,8 @@ void Sheet::Build(const Piece& piece, const std::function<void(Model& model, int
 Bytes Sheet::Write(std::span<const Piece> set, SpriteFormat format) const {
     std::vector<Picture> ordered;
     for (const Piece& piece : set) {
-        for (int variant = 0; variant < piece.variants; ++variant) ordered.push_back(frames.at(piece.firstId + variant));
+        for (int variant = 0; variant < piece.variants; ++variant)
+            ordered.push_back(frames.at(piece.firstId + variant));
     }
     return WriteSprite(ordered, {format});
 }

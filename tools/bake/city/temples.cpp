@@ -23,7 +23,8 @@ struct Works {
     }
 
     Vector Steps(Vector foot, Plan plan, int count) const {
-        for (int step = 0; step < count; ++step) foot = model.Block(foot, plan.Grown(-4.0 * step), 3.5, stone.Toned(.9 + .04 * step));
+        for (int step = 0; step < count; ++step)
+            foot = model.Block(foot, plan.Grown(-4.0 * step), 3.5, stone.Toned(.9 + .04 * step));
         return foot;
     }
 
@@ -41,7 +42,8 @@ struct Works {
 void Henge(const Works& w, Vector floor) {
     const int count = 6 + 3 * w.rank;
     for (int i = 0; i < count; ++i) {
-        const Vector top = w.model.Solid(floor + Around((i + .3) / count, 62), {4, 7}, 50, Taper(.8), w.stone);
+        const Vector top =
+            w.model.Solid(floor + Around((i + .3) / count, 62), {4, 7}, 50, Taper(.8), w.stone);
         w.model.Solid(top, {6, 4}, 13, Shard, w.accent);
     }
     const Vector altar = w.Steps(floor, {Round, 34}, 3);
@@ -57,7 +59,9 @@ void Ziggurat(const Works& w, Vector floor) {
         top = w.model.Solid(top, plan, 80.0 / tiers - 2, Taper(.94), w.stone);
         top = w.model.Block(top, plan.Scaled(.96), 2, w.roof);
     }
-    for (int step = 0; step < 20; ++step) w.model.Block(floor + Vector{0, -72 + 2.6 * step, 0}, {4, 11, 4}, 4 * (step + 1), w.stone.Toned(1.15));
+    for (int step = 0; step < 20; ++step)
+        w.model.Block(floor + Vector{0, -72 + 2.6 * step, 0}, {4, 11, 4}, 4 * (step + 1),
+                      w.stone.Toned(1.15));
     w.model.Door(top, {4, 15}, Gold, Doorway);
     w.Brazier(w.model.Block(w.model.Block(top, {4, 15}, 21, w.accent), {4, 18}, 3, Gold) - Vector{0, 0, 8});
 }
@@ -67,8 +71,10 @@ void Peristyle(const Works& w, Vector floor) {
     const Vector base = w.Steps(floor, plan.Grown(12), 2);
     w.model.Block(base, plan.Grown(-14), 56, w.stone.Toned(.9));
     w.model.Door(base, plan.Grown(-14), Gold, Doorway, 2.2);
-    w.model.Columns(base, plan.Grown(-2), 56, {Pattern::Plaster, w.stone.colour, w.stone.second}, 5.2 - .9 * w.rank);
-    const Vector eaves = w.model.Block(w.model.Block(base + Vector{0, 0, 56}, plan.Grown(2), 7, w.accent), plan.Grown(4), 3, w.stone);
+    w.model.Columns(base, plan.Grown(-2), 56, {Pattern::Plaster, w.stone.colour, w.stone.second},
+                    5.2 - .9 * w.rank);
+    const Vector eaves = w.model.Block(w.model.Block(base + Vector{0, 0, 56}, plan.Grown(2), 7, w.accent),
+                                       plan.Grown(4), 3, w.stone);
     w.model.Gable(eaves, plan.Grown(3), 24, w.roof, w.stone);
     w.model.Blob(eaves + Vector{0, -plan.y - 2, 10}, 6, Gold);
     w.Crown(eaves + Vector{0, -plan.y - 3, 26});
@@ -90,11 +96,13 @@ void Pagoda(const Works& w, Vector floor) {
 
 void Rotunda(const Works& w, Vector floor) {
     w.model.Door(floor, {8, 54}, Gold, Doorway, 1.9);
-    const Vector terrace = w.model.Block(w.model.Block(floor, {8, 54}, 2 * Storey, w.Windowed(Windows::Arched)), {8, 57}, 4, w.accent);
+    const Vector terrace = w.model.Block(
+        w.model.Block(floor, {8, 54}, 2 * Storey, w.Windowed(Windows::Arched)), {8, 57}, 4, w.accent);
     w.Crown(w.model.Solid(w.model.Block(terrace, {Round, 32}, 8, w.stone), {Round, 40}, 58, Onion, w.roof));
     if (w.rank == 0) return;
     for (const Vector& at : Outline(floor, {4, 60}, 200)) {
-        const Vector gallery = w.model.Block(w.model.Solid(at, {8, 7}, 62, Taper(.75), w.stone), {8, 9}, 4, w.accent);
+        const Vector gallery =
+            w.model.Block(w.model.Solid(at, {8, 7}, 62, Taper(.75), w.stone), {8, 9}, 4, w.accent);
         w.model.Solid(gallery, {Round, 8}, 20, Onion, w.roof);
     }
 }
@@ -110,7 +118,8 @@ void Minster(const Works& w, Vector floor) {
     w.Crown(w.model.Solid(floor + Vector{0, 26, 66}, {8, 11}, 44, Cone, w.roof));
     if (w.rank == 0) return;
     for (const double x : {-36, 36}) {
-        const Vector top = w.model.Block(w.model.Block(floor + Vector{x, -54, 0}, {4, 13}, 3 * Storey, wall), {4, 15}, 3, w.stone);
+        const Vector top = w.model.Block(w.model.Block(floor + Vector{x, -54, 0}, {4, 13}, 3 * Storey, wall),
+                                         {4, 15}, 3, w.stone);
         w.Crown(w.model.Solid(top, {8, 14}, 46, Cone, w.roof));
     }
 }
@@ -122,7 +131,8 @@ void Pyramid(const Works& w, Vector floor) {
     w.model.Door(porch, {4, 20, 14}, Gold, Doorway, 1.5);
     if (w.rank == 0) return;
     for (const double x : {-42, 42}) {
-        w.model.Solid(w.model.Solid(floor + Vector{x, -70, 0}, {4, 5}, 62, Taper(.6), w.accent), {4, 3}, 7, Cone, Gold);
+        w.model.Solid(w.model.Solid(floor + Vector{x, -70, 0}, {4, 5}, 62, Taper(.6), w.accent), {4, 3}, 7,
+                      Cone, Gold);
     }
 }
 
@@ -130,7 +140,8 @@ void Orrery(const Works& w, Vector floor) {
     w.model.Door(floor, {Round, 46}, Gold, Doorway, 1.3);
     w.model.Block(floor, {Round, 46}, 34, w.stone.Toned(.8));
     w.model.Columns(floor, {Round, 58}, 34, w.stone, 3.4);
-    const Vector top = w.model.Solid(w.model.Block(floor + Vector{0, 0, 34}, {Round, 63}, 5, Gold), {Round, 58}, 22, Sweep, w.roof);
+    const Vector top = w.model.Solid(w.model.Block(floor + Vector{0, 0, 34}, {Round, 63}, 5, Gold),
+                                     {Round, 58}, 22, Sweep, w.roof);
     const Vector sun = top + Vector{0, 0, 30};
     w.model.Solid(top - Vector{0, 0, 8}, {Smooth, 5}, 26, Taper(.5), Gold);
     w.model.Blob(sun, 17, w.accent);
@@ -151,12 +162,15 @@ void Shrink(Model& model, double scale) {
 }
 
 Bytes BakeTemples(const Recipe& recipe) {
-    constexpr void (*Forms[])(const Works&, Vector) = {Henge, Ziggurat, Peristyle, Pagoda, Rotunda, Minster, Pyramid, Orrery};
+    constexpr void (*Forms[])(const Works&, Vector) = {Henge,   Ziggurat, Peristyle, Pagoda,
+                                                       Rotunda, Minster,  Pyramid,   Orrery};
     constexpr double Scales[] = {.58, .8, .98};
-    const int form = IndexOf(recipe.Get("form"), "henge ziggurat peristyle pagoda rotunda minster pyramid orrery");
+    const int form =
+        IndexOf(recipe.Get("form"), "henge ziggurat peristyle pagoda rotunda minster pyramid orrery");
     Sheet sheet;
     sheet.Build(Temples, [&](Model& model, int rank) {
-        const Works works = {model, rank, Material(recipe.Get("stone")), Material(recipe.Get("roof")), Material(recipe.Get("accent"))};
+        const Works works = {model, rank, Material(recipe.Get("stone")), Material(recipe.Get("roof")),
+                             Material(recipe.Get("accent"))};
         const Vector floor = works.Steps({}, {4, 86}, 2);
         Forms[form](works, floor);
         for (const double x : {-22, 22}) works.Brazier(floor + Vector{x, -77, 0});

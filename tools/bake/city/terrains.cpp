@@ -18,9 +18,12 @@ double Repeating(int x, int y, double size, int octaves, int seed) {
     double sum = 0;
     for (const int beyondY : {0, 1}) {
         for (const int beyondX : {0, 1}) {
-            const double weight = std::abs(beyondX - Ease(x, 0, Overlap)) * std::abs(beyondY - Ease(y, 0, Overlap));
+            const double weight =
+                std::abs(beyondX - Ease(x, 0, Overlap)) * std::abs(beyondY - Ease(y, 0, Overlap));
             if (weight == 0) continue;
-            sum += std::sqrt(weight) * FractalNoise((x + beyondX * PeriodX) / size, (y + beyondY * PeriodY) * Foreshortening / size, .5, seed, octaves);
+            sum += std::sqrt(weight) * FractalNoise((x + beyondX * PeriodX) / size,
+                                                    (y + beyondY * PeriodY) * Foreshortening / size, .5, seed,
+                                                    octaves);
         }
     }
     return sum;
@@ -29,11 +32,17 @@ double Repeating(int x, int y, double size, int octaves, int seed) {
 class Ground {
 public:
     explicit Ground(const Recipe& recipe)
-        : seed(recipe.Get("seed").Int()), colours(recipe.Get("ground")), relief(recipe.Get("relief").Number()),
-          grain(recipe.Get("grain").Number()), ripples(recipe.Get("ripples").Number()),
-          veins(recipe.Get("veins").Number()), veinSize(recipe.Get("veinSize").Number()),
-          veinColour(ParseColour(recipe.Get("vein").Text())), heights(PeriodX * PeriodY) {
-        for (int i = 0; i < PeriodX * PeriodY; ++i) heights[i] = Repeating(i % PeriodX, i / PeriodX, 170, 5, seed);
+        : seed(recipe.Get("seed").Int()),
+          colours(recipe.Get("ground")),
+          relief(recipe.Get("relief").Number()),
+          grain(recipe.Get("grain").Number()),
+          ripples(recipe.Get("ripples").Number()),
+          veins(recipe.Get("veins").Number()),
+          veinSize(recipe.Get("veinSize").Number()),
+          veinColour(ParseColour(recipe.Get("vein").Text())),
+          heights(PeriodX * PeriodY) {
+        for (int i = 0; i < PeriodX * PeriodY; ++i)
+            heights[i] = Repeating(i % PeriodX, i / PeriodX, 170, 5, seed);
     }
 
     Picture Tile(int index) const {
@@ -55,11 +64,13 @@ private:
         const double wave = Turn * (44.0 * y / PeriodY + 9.0 * x / PeriodX + 5 * height);
         // Upright streaks, as of grass.
         const double speckle = Chance(x, (y + x % 3) / 3, seed) + Chance(x / 2, y, seed) - 1;
-        Rgba colour = Toned(colours.At(.5 + 1.15 * height + .5 * grain * speckle),
-                            1 + relief * slope + ripples * std::sin(wave + .6 * std::sin(wave)) + grain * speckle);
+        Rgba colour =
+            Toned(colours.At(.5 + 1.15 * height + .5 * grain * speckle),
+                  1 + relief * slope + ripples * std::sin(wave + .6 * std::sin(wave)) + grain * speckle);
         if (veins > 0) {
             const double crack = std::abs(Repeating(x, y, veinSize, 3, seed + 50));
-            colour = Mix(colour, veinColour, veins * Ease(height, .3, -.15) * (Ease(crack, .035, 0) + .25 * Ease(crack, .13, 0)));
+            colour = Mix(colour, veinColour,
+                         veins * Ease(height, .3, -.15) * (Ease(crack, .035, 0) + .25 * Ease(crack, .13, 0)));
         }
         return colour;
     }
@@ -71,17 +82,21 @@ private:
     std::vector<double> heights;
 };
 
-double Rough(double x, double y, double size, int seed) { return FractalNoise(x / size, y / size, .5, seed, 3); }
+double Rough(double x, double y, double size, int seed) {
+    return FractalNoise(x / size, y / size, .5, seed, 3);
+}
 
 Rgba SoilAt(const Ramp& soil, double x, double y) {
     return Toned(soil.At(.5 + Rough(x, y, 30, 1)), 1 + .16 * Noise(x / 2, y / 2, .5, 2));
 }
 
-// The bare or firm ground of one block. Where the terrain is water or sky, it is all that there is to build on.
+// The bare or firm ground of one block. Where the terrain is water or sky, it is all that there is to build
+// on.
 Picture Clearing(const Ramp& soil, double opacity, int variant) {
     constexpr double Reach = 122;
     return PaintFlat({Reach, Reach}, [&](double x, double y) {
-        const double out = std::cbrt(std::abs(x * x * x) + std::abs(y * y * y)) + 24 * Rough(x, y, 36, variant);
+        const double out =
+            std::cbrt(std::abs(x * x * x) + std::abs(y * y * y)) + 24 * Rough(x, y, 36, variant);
         return Faded(SoilAt(soil, x + 300 * variant, y), opacity * Ease(out, 112, 88));
     });
 }
@@ -92,7 +107,8 @@ Picture Field(const Ramp& soil, Rgba crop, int variant) {
         const double row = std::sin((variant % 2 ? x : y) * Turn / 9) + 1.3 * Noise(x / 2.5, y / 2.5, .5, 3);
         const Rgba plants = Toned(crop, .85 + .16 * row + .25 * Rough(x, y, 25, variant));
         const double out = std::max(std::abs(x), std::abs(y)) + 5 * Rough(x, y, 12, 4);
-        const double planted = Ease(row, -.7, -.1) * Ease(out, 55, 52) * Ease(std::abs(variant % 2 ? y : x), 1.5, 4);
+        const double planted =
+            Ease(row, -.7, -.1) * Ease(out, 55, 52) * Ease(std::abs(variant % 2 ? y : x), 1.5, 4);
         return Faded(Mix(Toned(SoilAt(soil, x, y), .66), plants, planted), Ease(out, Reach - 2, Reach - 5));
     });
 }
@@ -104,7 +120,9 @@ Picture Pond(const Ramp& soil, const Ramp& water, int variant) {
         const Spot seen = ToScreen(x, y);
         const double glint = Ease(Noise(seen.x / 7, seen.y / 1.2, .5, 5), .3, .6);
         const Rgba surface = Toned(water.At(1.15 - 1.3 * out), 1 + .22 * glint);
-        return Faded(Mix(surface, Toned(SoilAt(soil, x, y), .5 + .45 * Ease(out, .82, 1)), Ease(out, .8, .84)), Ease(out, 1.08, .9));
+        return Faded(
+            Mix(surface, Toned(SoilAt(soil, x, y), .5 + .45 * Ease(out, .82, 1)), Ease(out, .8, .84)),
+            Ease(out, 1.08, .9));
     });
 }
 
@@ -114,7 +132,8 @@ Picture Track(const Ramp& soil, bool alongY) {
         const double along = std::abs(alongY ? y : x);
         const double across = std::abs((alongY ? x : y) + 9 * Rough(x, y, 24, 6));
         const double rut = Ease(std::abs(across - 5), 2.2, .4);
-        return Faded(Toned(SoilAt(soil, x, y), 1.14 - .2 * rut), .92 * Ease(across, 16, 10) * Ease(along, Length, Length - 14));
+        return Faded(Toned(SoilAt(soil, x, y), 1.14 - .2 * rut),
+                     .92 * Ease(across, 16, 10) * Ease(along, Length, Length - 14));
     });
 }
 
@@ -149,7 +168,8 @@ Bytes BakeTerrain(const Recipe& recipe) {
     const Ramp water(recipe.Get("water"));
     Sheet sheet;
     sheet.Paint(GroundTiles, [&](int index) { return ground.Tile(index); });
-    sheet.Paint(Clearings, [&](int variant) { return Clearing(soil, recipe.Get("cleared").Number(), variant); });
+    sheet.Paint(Clearings,
+                [&](int variant) { return Clearing(soil, recipe.Get("cleared").Number(), variant); });
     sheet.Paint(Fields, [&](int variant) { return Field(soil, crops.At(variant / 2.0), variant); });
     sheet.Paint(Ponds, [&](int variant) { return Pond(soil, water, variant); });
     sheet.Paint(Tracks, [&](int variant) { return Track(soil, variant == 1); });

@@ -94,7 +94,8 @@ void PruneCache(const std::string& cacheFolder, std::uintmax_t maxBytes) {
     std::vector<std::pair<fs::file_time_type, fs::path>> results;
     for (const fs::path& shelf : Entries(cacheFolder)) {
         for (const fs::path& path : Entries(shelf)) {
-            if (path.extension() == ResultExtension) results.emplace_back(fs::last_write_time(path, error), path);
+            if (path.extension() == ResultExtension)
+                results.emplace_back(fs::last_write_time(path, error), path);
         }
     }
     std::ranges::sort(results, std::greater());

@@ -26,7 +26,8 @@ Catalogue ReadCatalogue(SourceTree& sources) {
         asset.output.replace(0, name, ToUpper(asset.output.substr(0, name)));
         const std::string place = Format("%s:%d", asset.manifest, asset.line);
         const auto [first, isNew] = declarations.emplace(ToUpper(asset.output), place);
-        if (!isNew) throw BakeError(Format("%s: %s is already declared at %s", place, asset.output, first->second));
+        if (!isNew)
+            throw BakeError(Format("%s: %s is already declared at %s", place, asset.output, first->second));
         catalogue.assets.push_back(std::move(asset));
     };
     for (const std::string& path : ManifestPaths(sources.Root())) {

@@ -98,11 +98,12 @@ private:
         Value left = Unary();
         while (true) {
             SkipBlanks();
-            const Operator* found =
-                std::ranges::find_if(Operators, [this](const Operator& o) { return rest_.starts_with(o.sign); });
+            const Operator* found = std::ranges::find_if(
+                Operators, [this](const Operator& o) { return rest_.starts_with(o.sign); });
             if (found == std::end(Operators) || found->rank < lowestRank) return left;
             Take(found->sign.size());
-            const bool settled = (found->sign == "||" && left.Flag()) || (found->sign == "&&" && !left.Flag());
+            const bool settled =
+                (found->sign == "||" && left.Flag()) || (found->sign == "&&" && !left.Flag());
             const Value right = Branch(!settled, [&] { return Binary(found->rank + 1); });
             if (live_) left = Finite(found->apply(left, right));
         }
@@ -165,7 +166,8 @@ private:
     }
 
     static Value Finite(Value value) {
-        if (!std::isfinite(value.TryNumber().value_or(0))) throw BakeError("the result is not a finite number");
+        if (!std::isfinite(value.TryNumber().value_or(0)))
+            throw BakeError("the result is not a finite number");
         return value;
     }
 
@@ -209,7 +211,8 @@ Value Substitute(std::string_view text, const Scope& scope) {
 
 std::size_t NameLength(std::string_view text) {
     if (text.empty() || std::isdigit(static_cast<unsigned char>(text.front()))) return 0;
-    return std::ranges::find_if(text, [](unsigned char c) { return !std::isalnum(c) && c != '_'; }) - text.begin();
+    return std::ranges::find_if(text, [](unsigned char c) { return !std::isalnum(c) && c != '_'; }) -
+           text.begin();
 }
 
 }  // namespace vanteris::bake

@@ -175,8 +175,8 @@ private:
         const Statement statement = ReadStatement(header.text);
         for (Scope& scope : Turns(statement, shared_)) {
             line_ = header.number;
-            Asset asset{statement.verb, OutputPath(Substitute(statement.subject, scope).Text()), manifest_.path,
-                        header.number};
+            Asset asset{statement.verb, OutputPath(Substitute(statement.subject, scope).Text()),
+                        manifest_.path, header.number};
             for (const Line& line : body) ReadBodyLine(line, scope, asset);
             asset.variables = std::move(scope.variables);
             assets_.push_back(std::move(asset));

@@ -137,7 +137,8 @@ private:
         } else if (node.kind == Node::Expression) {
             output_ += Substitute(node.text, scope).Text();
         } else if (name == "let") {
-            for (const auto& [names, value] : node.tag.attributes) scope.Bind(names, Substitute(value, scope));
+            for (const auto& [names, value] : node.tag.attributes)
+                scope.Bind(names, Substitute(value, scope));
             Expand(node.children, scope, call);
         } else if (name == "for") {
             Repeat(node, node.tag.attributes, scope, call);
@@ -192,7 +193,8 @@ private:
         if (found == macros_.end()) throw BakeError(Format("<%s> means nothing here", use.tag.name));
         const Node& macro = *found->second;
         for (const auto& [name, value] : use.tag.attributes) {
-            if (!macro.tag.Find(name)) throw BakeError(Format("<%s> has no parameter %s", use.tag.name, name));
+            if (!macro.tag.Find(name))
+                throw BakeError(Format("<%s> has no parameter %s", use.tag.name, name));
         }
         Scope inner{&scope};
         std::string signature(use.tag.name);
@@ -217,6 +219,8 @@ private:
 
 }  // namespace
 
-std::string ExpandTemplate(const Recipe& recipe, const SourceFile& file) { return Expander(recipe).Whole(file); }
+std::string ExpandTemplate(const Recipe& recipe, const SourceFile& file) {
+    return Expander(recipe).Whole(file);
+}
 
 }  // namespace vanteris::bake

@@ -31,7 +31,8 @@ double Formant(double frequency, double centre, double width) { return Rolloff(f
 double Warm(int n, double f) { return Rolloff(f, 1000) / n; }
 double Bowed(int n, double f) { return (Rolloff(f, 2400) + 0.5 * Formant(f, 450, 150)) / n; }
 double Ah(int n, double f) {
-    return (0.5 * Rolloff(f, 450) + Formant(f, 700, 130) + 0.6 * Formant(f, 1100, 130) + 0.2 * Formant(f, 2800, 250)) /
+    return (0.5 * Rolloff(f, 450) + Formant(f, 700, 130) + 0.6 * Formant(f, 1100, 130) +
+            0.2 * Formant(f, 2800, 250)) /
            std::sqrt(n) * Rolloff(f, 4000);
 }
 double Oo(int n, double f) {
@@ -92,7 +93,8 @@ void AddPlayer(Signal& signal, const Sustained& style, const Note& note, double 
 Signal Sustain(const Sustained& style, const Note& note, Dice& dice) {
     Signal signal(SampleCount(note.hold + style.release));
     for (int player = 0; player < style.players; ++player) {
-        AddPlayer(signal, style, note, style.detune * (2.0 * player + 1 - style.players) / style.players, dice);
+        AddPlayer(signal, style, note, style.detune * (2.0 * player + 1 - style.players) / style.players,
+                  dice);
     }
     const double attack = std::min(style.attack, note.hold / 2);
     Filter air(2 * Frequency(note.pitch), 2);
@@ -143,9 +145,11 @@ Signal Pluck(double place, double dullness, double ring, const Note& note) {
     return Strike(partials, ring, 0.003, note);
 }
 
-constexpr Partial Bell[] = {{0.5, 0.25, 1}, {1, 1, 0.9},     {1.003, 0.4, 0.9}, {2, 0.6, 0.6},    {2.006, 0.2, 0.6},
-                            {3, 0.3, 0.4},  {4.2, 0.2, 0.22}, {5.4, 0.12, 0.15}, {6.8, 0.06, 0.1}};
-constexpr Partial Celesta[] = {{1, 1, 1}, {2, 0.2, 0.5}, {3, 0.05, 0.3}, {4.01, 0.14, 0.2}, {9.2, 0.04, 0.05}};
+constexpr Partial Bell[] = {{0.5, 0.25, 1},   {1, 1, 0.9},       {1.003, 0.4, 0.9},
+                            {2, 0.6, 0.6},    {2.006, 0.2, 0.6}, {3, 0.3, 0.4},
+                            {4.2, 0.2, 0.22}, {5.4, 0.12, 0.15}, {6.8, 0.06, 0.1}};
+constexpr Partial Celesta[] = {
+    {1, 1, 1}, {2, 0.2, 0.5}, {3, 0.05, 0.3}, {4.01, 0.14, 0.2}, {9.2, 0.04, 0.05}};
 constexpr Partial Marimba[] = {{1, 1, 1}, {3.99, 0.35, 0.25}, {9.9, 0.1, 0.08}};
 constexpr Partial Gong[] = {{1, 1, 1},        {1.012, 0.5, 1},   {1.52, 0.6, 0.8}, {2.03, 0.6, 0.7},
                             {2.47, 0.5, 0.7}, {3.11, 0.4, 0.6},  {3.87, 0.3, 0.5}, {4.62, 0.3, 0.45},

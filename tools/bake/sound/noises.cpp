@@ -129,21 +129,24 @@ Signal Drum(const Note& note, Dice& dice) {
     Filter slap(8 * Frequency(note.pitch), 0.8);
     return Generate(0.9, [&](double time) {
         const double frequency = Frequency(note.pitch) * (1 + 0.6 * std::exp(-35 * time));
-        return head.Next(frequency) * std::exp(-7 * time) + 0.4 * overtone.Next(1.59 * frequency) * std::exp(-13 * time) +
+        return head.Next(frequency) * std::exp(-7 * time) +
+               0.4 * overtone.Next(1.59 * frequency) * std::exp(-13 * time) +
                1.5 * slap.Pass(dice.Noise()).band * std::exp(-45 * time);
     });
 }
 
 Signal Shaker(const Note& note, Dice& dice) {
     Filter filter(Frequency(note.pitch), 1.5);
-    return Generate(0.14, [&](double time) { return Arch(std::sqrt(time / 0.14)) * filter.Pass(dice.Noise()).band; });
+    return Generate(
+        0.14, [&](double time) { return Arch(std::sqrt(time / 0.14)) * filter.Pass(dice.Noise()).band; });
 }
 
 // A bubble's note rises as it nears the surface.
 Signal Drop(const Note& note, Dice& dice) {
     Oscillator bubble;
     const double frequency = Frequency(note.pitch + 3 * dice.Noise());
-    return Generate(0.14, [&](double time) { return bubble.Next(frequency * (1 + 7 * time)) * std::exp(-42 * time); });
+    return Generate(
+        0.14, [&](double time) { return bubble.Next(frequency * (1 + 7 * time)) * std::exp(-42 * time); });
 }
 
 // A call repeats one syllable for as long as the note is held.

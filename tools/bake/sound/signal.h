@@ -46,7 +46,8 @@ private:
 // Drifts between -1 and 1, turning `rate` times a second.
 class Drift {
 public:
-    Drift(double rate, Dice& dice) : dice_(dice), step_(rate / SampleRate), from_(dice.Noise()), to_(dice.Noise()) {}
+    Drift(double rate, Dice& dice)
+        : dice_(dice), step_(rate / SampleRate), from_(dice.Noise()), to_(dice.Noise()) {}
 
     double Next() {
         position_ += step_;

@@ -59,11 +59,12 @@ void AddLayer(Score& score, const Recipe& layer, const Take& take, Dice& dice) {
     if (notes.empty()) throw BakeError("a layer has no notes");
     const double start = Number(layer, "at", 0);
     const auto event = [&](const Value& note, double time) {
-        return Event{Part(layer, "draw"),
-                     time,
-                     {ParsePitch(note.Text()) + Number(layer, "transpose", 0),
-                      Duration(layer, "hold", take.loop ? take.length : take.length / 2), Number(layer, "glide", 0)},
-                     Number(layer, "gain", 0)};
+        return Event{
+            Part(layer, "draw"),
+            time,
+            {ParsePitch(note.Text()) + Number(layer, "transpose", 0),
+             Duration(layer, "hold", take.loop ? take.length : take.length / 2), Number(layer, "glide", 0)},
+            Number(layer, "gain", 0)};
     };
 
     const int scattered = layer.Get("scatter", 0).Int();

@@ -98,7 +98,8 @@ Signal Reverberate(const Stereo& mix, const Take& take) {
             const std::array<double, 2> echo = hall.Echo(middle);
             for (int side = 0; side < take.channels; ++side) {
                 const double direct = take.channels == 1 ? middle : mix[side][index];
-                output.push_back(static_cast<float>(rumbleCuts[side].Pass(direct + take.wet * echo[side]).high));
+                output.push_back(
+                    static_cast<float>(rumbleCuts[side].Pass(direct + take.wet * echo[side]).high));
             }
         }
     }
@@ -122,8 +123,9 @@ std::vector<std::int16_t> Record(const Score& score, const Take& take, Dice& dic
     if (level == 0) throw BakeError("the sound is silent");
     const double scale = 32767 * std::min(Gain(take.level) / level, Gain(Ceiling) / Peak(signal));
     std::vector<std::int16_t> samples(signal.size());
-    std::ranges::transform(signal, samples.begin(),
-                           [scale](float sample) { return static_cast<std::int16_t>(std::lround(scale * sample)); });
+    std::ranges::transform(signal, samples.begin(), [scale](float sample) {
+        return static_cast<std::int16_t>(std::lround(scale * sample));
+    });
     return samples;
 }
 

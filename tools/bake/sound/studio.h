@@ -24,9 +24,9 @@ struct Take {
     int channels = 1;
     // What rings past the end of a loop sounds over its start; any other sound fades to silence.
     bool loop = false;
-    double hall = 2;    // seconds of reverberation
-    double wet = 0.4;   // its strength beside the direct sound
-    double level = -20; // dB below full scale, of the loudest stretch
+    double hall = 2;       // seconds of reverberation
+    double wet = 0.4;      // its strength beside the direct sound
+    double level = -20;    // dB below full scale, of the loudest stretch
     double stretch = 0.4;  // seconds
 };
 

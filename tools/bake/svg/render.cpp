@@ -20,7 +20,8 @@ struct Box {
 
 Box ParseBox(std::string_view text) {
     const std::vector<double> n = ParseNumbers(text);
-    if (n.size() != 4 || n[2] <= 0 || n[3] <= 0) throw BakeError(Format("\"%s\" is not x y width height", text));
+    if (n.size() != 4 || n[2] <= 0 || n[3] <= 0)
+        throw BakeError(Format("\"%s\" is not x y width height", text));
     return {n[0], n[1], n[2], n[3]};
 }
 
@@ -61,15 +62,17 @@ class Renderer {
 public:
     Renderer(const Element& root, const SvgOptions& options) : root_(root), options_(options) {
         const auto viewBox = root.tag.Find("viewBox");
-        view_ = ParseBox(viewBox ? *viewBox : Format("0 0 %s %s", root.tag.Get("width"), root.tag.Get("height")));
+        view_ =
+            ParseBox(viewBox ? *viewBox : Format("0 0 %s %s", root.tag.Get("width"), root.tag.Get("height")));
         width_ = Pixels(NumberOr(root.tag, "width", view_.width)) * options.oversample;
         height_ = Pixels(NumberOr(root.tag, "height", view_.height)) * options.oversample;
     }
 
     Picture Render() {
-        const Surface surface = FindElement(root_.inside, "layer")
-                                    ? Compose()
-                                    : Rasterise(Document(view_, root_.inside), width_, height_, options_.element);
+        const Surface surface =
+            FindElement(root_.inside, "layer")
+                ? Compose()
+                : Rasterise(Document(view_, root_.inside), width_, height_, options_.element);
         Image image = ToImage(surface, options_.oversample);
         const int hotX = Pixels(-view_.x * image.width / view_.width);
         const int hotY = Pixels(-view_.y * image.height / view_.height);
@@ -79,10 +82,11 @@ public:
 private:
     // The root's other attributes are kept, for the content to inherit.
     std::string Document(const Box& box, std::string_view content) const {
-        constexpr std::string_view Replaced[] = {"xmlns", "width", "height", "viewBox", "preserveAspectRatio"};
-        std::string document =
-            Format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="%g %g %g %g" preserveAspectRatio="none")",
-                   box.x, box.y, box.width, box.height);
+        constexpr std::string_view Replaced[] = {"xmlns", "width", "height", "viewBox",
+                                                 "preserveAspectRatio"};
+        std::string document = Format(
+            R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="%g %g %g %g" preserveAspectRatio="none")",
+            box.x, box.y, box.width, box.height);
         for (const auto& [name, value] : root_.tag.attributes) {
             if (std::ranges::count(Replaced, name) == 0) document += Format(" %s=\"%s\"", name, value);
         }

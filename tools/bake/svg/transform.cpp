@@ -35,7 +35,8 @@ cairo_matrix_t Step(std::string_view name, const std::vector<double>& n) {
 
 std::vector<double> ParseNumbers(std::string_view text) {
     std::vector<double> numbers;
-    for (std::string_view word : Split(text, Separators)) numbers.push_back(Value(std::string(word)).Number());
+    for (std::string_view word : Split(text, Separators))
+        numbers.push_back(Value(std::string(word)).Number());
     return numbers;
 }
 
