@@ -35,6 +35,11 @@ constexpr const char* OpenPicker = "click 135 466; await screen 63";
 constexpr const char* OpenPickerInCombat = "click 51 419; await screen 63";
 constexpr const char* Ok = "click 135 466; wait 100";
 constexpr const char* Cancel = "click 77 466";
+// The place of worship has its ring in the middle, and reaches the picker through the altar's request.
+constexpr const char* OkInWorship = "click 346 466; wait 100";
+constexpr const char* CancelInWorship = "click 288 466";
+constexpr const char* OpenPickerInWorship =
+    "dblclick 320 238; await screen 22; click 135 466; await screen 63";
 constexpr const char* ZoomOut = "click 572 412; wait 100";
 constexpr const char* EndCombatStep = "click 320 430";
 constexpr Point PickerDownArrow = {306, 436};
@@ -63,6 +68,7 @@ Point Target() {
         case InterBulleSphere: return PlaceOf(*at.node);
         case InterBullePlan: return {200, 300};
         case InterNode: return MarkerOf(*at.node);
+        case InterCulte: return {320, 163};  // a figure
         default: return AnInhabitant();
     }
 }
@@ -77,7 +83,8 @@ using Gestures = std::vector<Gesture>;
 const Gesture Aim = {[](Playbook& book, Inter) { book.Click("aim", Target); }};
 const Gesture AimAtSpare = {
     [](Playbook& book, Inter) { book.Click("aim", [] { return PlaceOf(*at.spare); }); }};
-const Gesture Confirm = {[](Playbook& book, Inter) { book.Play(Ok); }};
+const Gesture Confirm = {
+    [](Playbook& book, Inter screen) { book.Play(screen == InterCulte ? OkInWorship : Ok); }};
 const Gesture AimAtNeighbour = {[](Playbook& book, Inter screen) {
     if (screen == InterVille) book.Play(ZoomOut);
     book.Play(ZoomOut);
@@ -143,6 +150,9 @@ bool Struck(int) {
         default: return at.node->bDetruit;
     }
 }
+
+// Only a sight, and on the place of worship only a sound: nothing shows there but its price.
+bool Appeared(int) { return at.screen == InterCulte ? at.player->iFluxDivin < PlayerFlux : at.sawAnimation; }
 
 template <AnkhItem Item>
 bool RingOffers(int) {
@@ -216,8 +226,7 @@ constexpr int Drained = RivalFlux * PlayerRank / 20 + 100 * PlayerRank;
 const std::vector<Row> Rows = {
     {PouvFluxDivin, BoltStrength, Struck, Aimed, [] { Worthless(); Foreign(); }},
     {PouvDefenseDivine, 15 * PlayerRank, OnGod},
-    // Only a sight.
-    {PouvApparition, 1, [](int) { return at.sawAnimation; }, {Watch}, [] {}, Unfiled},
+    {PouvApparition, 1, Appeared, {Watch}, [] {}, Unfiled},
 
     {PouvCreationBulle, 500, NewBubble, AtOnce, [] {}, Unfiled},
     {PouvCopieNode, 200 + 1010, NewNode},
@@ -305,7 +314,7 @@ constexpr std::array PlayedElsewhere = {PouvCreationNode, PouvCreationPop, PouvO
 // The play
 
 constexpr std::array Screens = {InterMultivers, InterBulleSphere, InterBullePlan, InterNode,
-                                InterVille,     InterDemandes,    InterCombat};
+                                InterVille,     InterCulte,       InterDemandes,  InterCombat};
 
 constexpr const char* Settings = "[Chemins]\nCD=%s\n[Options]\nLangue=0\nIntroduction=0\n";
 
@@ -334,7 +343,9 @@ public:
     void Use() {
         Prepare();
         Buy();
-        const Gestures gestures = screen == InterCombat ? AtOnce : row.gestures;
+        const Gestures gestures = screen == InterCombat  ? AtOnce
+                                  : screen == InterCulte ? Aimed
+                                                         : row.gestures;
         if (!HasButton()) BackOutOfPicker();
         for (std::size_t made = 0; made < gestures.size(); ++made) {
             if (gestures[made].cancel) BackOut(std::span(gestures).first(made), gestures[made].cancel);
@@ -351,6 +362,11 @@ public:
 private:
     bool HasButton() const {
         return screen == InterCombat && (row.power == PouvFluxDivin || row.power == PouvDefenseDivine);
+    }
+
+    const char* WayToPicker() const {
+        if (screen == InterCombat) return OpenPickerInCombat;
+        return screen == InterCulte ? OpenPickerInWorship : OpenPicker;
     }
 
     void Head(std::string_view step) { book.heading = Format("screen %d, %s", int{screen}, step); }
@@ -389,7 +405,7 @@ private:
         Head(step);
         Arrive();
         if (HasButton()) return book.Play(row.power == PouvFluxDivin ? "click 137 390" : "click 103 390");
-        book.Play(inCombat ? OpenPickerInCombat : OpenPicker);
+        book.Play(WayToPicker());
         book.ChooseRow(ToUtf8(power.szNom), PickerDownArrow);
         book.Play("wait 200");
         for (const Gesture& gesture : gestures) gesture.make(book, screen);
@@ -398,13 +414,13 @@ private:
     void BackOutOfPicker() {
         Head("leaving the picker");
         Arrive();
-        book.Play(Format("%s; %s", inCombat ? OpenPickerInCombat : OpenPicker, Cancel));
+        book.Play(Format("%s; %s", WayToPicker(), Cancel));
         ExpectNothingDone();
     }
 
     void BackOut(std::span<const Gesture> gestures, const char* cancel) {
         Begin(Format("cancelling after %d gestures", gestures.size()), gestures);
-        book.Play(Format("expect power-phase > 0; %s", cancel));
+        book.Play(Format("expect power-phase > 0; %s", screen == InterCulte ? CancelInWorship : cancel));
         ExpectNothingDone();
     }
 
