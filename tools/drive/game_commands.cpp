@@ -118,21 +118,27 @@ Step AddMember(Arguments& arguments) {
     });
 }
 
-// Without a game it does nothing, so that it may follow the monkey.
+// Only a few powers at a time, or the monkey would never scroll to the last of them. Without a game it does
+// nothing, so that it may follow the monkey.
 Step Bless(Arguments&) {
-    return Once([] {
-        if (!GameIsRunning()) return;
+    return [](Run& run) {
+        constexpr int Lessons = 5;
+        constexpr int Plenty = 200'000;
+        if (!GameIsRunning()) return true;
         Dieu& dieu = Player();
         const auto learn = [](Ident& known, int number) {
             if (!known.Contains(number)) known.Add(number);
         };
-        for (const Pouvoir& pouvoir : PartieEnCours.pLPouvoirs)
+        const RecordList<Pouvoir>& powers = PartieEnCours.pLPouvoirs;
+        for (int lesson = 0; lesson < Lessons; ++lesson) {
+            const Pouvoir& pouvoir = *std::next(powers.begin(), run.random() % powers.Count());
             if (!pouvoir.bInactif) learn(dieu.pLIdPouv, pouvoir.iIdent);
+        }
         for (const Dieu& other : PartieEnCours.pLDieux)
             if (other.iTypeDieu == DieuRobot) learn(dieu.pLIdDieuxConnus, other.iIdent);
-        constexpr int Plenty = 200'000;
         dieu.iFluxDivin = dieu.iMaxFlux = dieu.iEssence = dieu.iMana = Plenty;
-    });
+        return true;
+    };
 }
 
 // A people of the nursery, without a city.
