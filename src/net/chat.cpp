@@ -60,6 +60,18 @@ void ReceiveTalkRequest(Ecran& screen, int iIdDieu) {
     fnEnvoiChat(iIdDieu, answer == Answer::First ? ChatAccepte : ChatRefuse);
 }
 
+void SendChat(std::string_view player, CodeChat code, std::string_view text = {}) {
+    SendLine(
+        {"VT_SENDCHAT", szIdZELMJoueur, std::string(player), static_cast<char>(code) + std::string(text)});
+}
+
+// A player who has come back may have no world until the next turn, which a challenger left waiting would
+// never end.
+void TurnAway(std::string_view caller, std::string_view codeAndText) {
+    if (codeAndText.starts_with(static_cast<char>(ChatCombat))) SendChat(caller, ChatDejaEnCombat);
+    if (codeAndText.starts_with(static_cast<char>(ChatDemande))) SendChat(caller, ChatOccupe);
+}
+
 std::string LogLine(const Dieu& sender, char code, std::string_view text) {
     switch (code) {
         case ChatAccepte: return UiText(TxtTalkAccepted);
@@ -78,8 +90,7 @@ bool fnEnvoiChat(int iIdDieu, CodeChat code, std::string_view text) {
     const Dieu* dieu = PartieEnCours.pLDieux.Find(iIdDieu);
     if (!bPartieReseau || !dieu || dieu->iTypeDieu != DieuJoueur) return false;
     if (code == ChatCombat) OpenDuel(iIdDieu);
-    SendLine(
-        {"VT_SENDCHAT", szIdZELMJoueur, dieu->szIdZELM.str(), static_cast<char>(code) + std::string(text)});
+    SendChat(dieu->szIdZELM.str(), code, text);
     return true;
 }
 
@@ -92,6 +103,7 @@ void CallOffMeeting(Partie& partie) {
 
 void ifnRecoitChat(Ecran& screen, std::string_view sender, std::string_view codeAndText) {
     szTexteChatRecu.clear();
+    if (!bPartieReseau) return TurnAway(sender, codeAndText);
     const Dieu* dieu = GodOfPlayer(PartieEnCours, sender);
     if (!dieu || !pMemDieu || codeAndText.empty()) return;
     const int iIdDieu = dieu->iIdent;

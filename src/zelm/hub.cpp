@@ -81,6 +81,7 @@ void Hub::Serve(Caller& caller) {
     Seat* seat = Admit(*login, caller.nonce);
     if (!seat) return Refuse(caller.link);
     seat->link = std::move(caller.link);
+    seat->announced = false;
     seat->link->Send({FrameKind::Welcome});
     inbox_.push_back({.words = {"VT_CLIENT_PRET", seat->name, seat->god}});
 }
@@ -177,6 +178,8 @@ void Hub::Chat(const std::string& sender, const std::string& addressee, const st
 }
 
 bool Hub::Relay(const Frame& line) {
+    if (Seat* seat = line.words.front() == "VT_CLIENT_PRET" ? FindSeat(line.words[1]) : nullptr)
+        seat->announced = true;
     if (line.words.front() != "VT_CHAT" || line.words[2] == HostName) return false;
     if (Seat* seat = FindSeat(line.words[2])) Forward(*seat, line);
     return true;
@@ -199,7 +202,8 @@ void Hub::Send(Words words) {
     if (!seat) return;
     words.erase(words.begin() + 1);
     if (name == "VT_DEBUT_PARTIE" && words.size() > 1) seat->godNumber = NumberAfter(words[1], "/DEBUT_");
-    if (!seat->link) return;
+    // What was meant for an earlier connection would reach a player without a world.
+    if (!seat->link || !seat->announced) return;
 
     if (name == "VT_NOM_REFUSE" || name == "BadLogin") return Refuse(*seat->link);
     const std::optional<Frame> line = Pack(std::move(words), Side::Host, game_, config_.exchangeFolder);

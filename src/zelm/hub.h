@@ -22,8 +22,9 @@ public:
     void Poll();
     // A line of the host's game, its addressee first.
     void Send(Words words);
-    // Passes on a line of the inbox that is meant for a client, and tells whether it was one. Chat waits
-    // there so that it never overtakes its sender's combat files, which the host's game forwards.
+    // Must see each line that leaves the inbox. It passes on one that is meant for a client, and tells
+    // whether it was one. Chat waits there so that it never overtakes its sender's combat files, which the
+    // host's game forwards.
     bool Relay(const Frame& line);
 
 private:
@@ -39,6 +40,7 @@ private:
         std::string publicKey;
         int godNumber = -1;  // once the host's game has granted one
         std::optional<Link> link;
+        bool announced = false;          // the host's game has heard of this connection
         std::set<std::string> partners;  // those it may be talking to or fighting
     };
 

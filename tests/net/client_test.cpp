@@ -123,6 +123,8 @@ TEST_F(Client, HangsUpOnDamagedResultsAndCanComeBackFromNothing) {
     fnLiberePartie(partie);
     fnDemarreReseau();
     LogIn();
+    HearChat("0");
+    EXPECT_EQ(host.Next(), R"(VT_CHAT "Joueur1" "Serveur" "1")") << "it has no world to fight in yet";
     iSelDieu = 2;
     const Bytes game = EncodeGame(world, SaveForm::Full);
     iSelDieu = -1;

@@ -156,6 +156,8 @@ TEST_F(Machines, ASeatIsKeptForItsPasswordOnceTheGameHasStarted) {
     EXPECT_EQ(peers.Join("Hera", "secret").Next(), "BadLogin");
     Peer& back = peers.Join("hera", "mine now");
     back.Send("__VT_RESULTATS_RECUS");
+    EXPECT_TRUE(back.IsQuiet());
+    host.Send(R"(__VT_DEBUT_TOUR "Joueur2")");  // too early: it is dropped
     EXPECT_EQ(host.Next(), R"(VT_CLIENT_PRET "Joueur2" "Hera")");
     EXPECT_EQ(host.Next(), R"(VT_RESULTATS_RECUS "Joueur2")");
     host.Send(R"(__BadLogin "Joueur2")");
