@@ -9,7 +9,18 @@ namespace {
 
 constexpr std::string_view Vowels = "aeiouy";
 constexpr std::string_view Consonants = "bcdfghjklmnpqrstvwxz";
-constexpr int ShortestName = 5;
+// A prefix, then a run of 5 letters.
+int PrefixLength(GenreNom kind) {
+    switch (kind) {
+        case GenreNom::Dieu: return 0;
+        case GenreNom::Bulle: return 2;
+        case GenreNom::Node: return 4;
+        case GenreNom::Pop: return 6;
+        case GenreNom::Ville: return 8;
+    }
+    return 2;  // a kind of no use
+}
+constexpr int RunLength = 5;
 
 constexpr std::size_t ListedNameLength = 9;
 constexpr std::size_t NamesPerList = 1000;
@@ -17,7 +28,7 @@ constexpr std::size_t NamesPerList = 1000;
 }  // namespace
 
 std::string fnNomAleatoire(GenreNom kind) {
-    const int length = ShortestName + 2 * (static_cast<int>(kind) - static_cast<int>(GenreNom::Dieu));
+    const int length = PrefixLength(kind) + RunLength;
     std::string name;
     for (int i = 0; i < length; ++i) {
         const std::string_view letters = i % 2 == 0 ? Consonants : Vowels;

@@ -73,6 +73,7 @@ TEST(Names, TakeOneDrawALetter) {
     EXPECT_EQ(fnNomAleatoire(GenreNom::Dieu), "Cysum");
     EXPECT_EQ(Rand(), 15724);
     EXPECT_EQ(fnNomAleatoire(GenreNom::Ville).size(), 13U);
+    EXPECT_EQ(fnNomAleatoire(static_cast<GenreNom>(0)).size(), 7U);
 }
 
 TEST(SphereGeometry, KeepsItsOwnMeasures) {
