@@ -43,6 +43,7 @@ void (*SendOrdersHook)(Partie& partie) = nullptr;
 void fnSauveActionAuto(const Action& action) {
     if (bPartieReseau && (bServeur || ordersMuted)) return;
     FileAppend(GamePath(OrdersFile), ImageOf(action));
+    IdleTick(Pump::Yes);
     const bool atOnce = PartieEnCours.bEnvoiGarde == 1 || PartieEnCours.bEnvoiImmediat == 1;
     if (atOnce && SendOrdersHook) SendOrdersHook(PartieEnCours);
 }
@@ -58,7 +59,11 @@ void SaveOrder(Action order, bool created, Partie& partie) {
 MutedOrders::MutedOrders(bool muted) : wereMuted_(ordersMuted) { ordersMuted = wereMuted_ || muted; }
 MutedOrders::~MutedOrders() { ordersMuted = wereMuted_; }
 
-bool fnEcritAction(const Action& action, File& file) { return FileWrite(file, ImageOf(action)); }
+bool fnEcritAction(const Action& action, File& file) {
+    const bool written = FileWrite(file, ImageOf(action));
+    IdleTick(Pump::Yes);
+    return written;
+}
 
 bool fnChargeFichierActions(RecordList<Action>& actions, std::string_view path) {
     const std::optional<Bytes> bytes = FileReadAll(path);

@@ -94,7 +94,10 @@ void fnPlaceNode(const RecordList<Node>& nodes, Node& node) {
         IdleTick();
         node.iRayon = Rand() % OrbitSpread + innermost;
         node.dAzim = Rand() % 720 * HalfDegree;
-        const auto clear = [place = PositionOf(node)](Position obstacle) { return IsClear(place, obstacle); };
+        const auto clear = [place = PositionOf(node)](Position obstacle) {
+            IdleTick();
+            return IsClear(place, obstacle);
+        };
         // An empty list accepts nothing, and uses up every draw.
         if (!nodes.empty() && std::ranges::all_of(obstacles, clear)) return;
     }

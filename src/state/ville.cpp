@@ -113,9 +113,11 @@ bool DeplaceHabitants(int count, const Lieu& from, const Lieu& to) {
     Ville& target = *to.ville;
     const int total = ifnTotalFoi(source.pLFoi.First());
     RecordList<Foi> moved;
-    for (const Foi& foi : source.pLFoi) moved.Append(ShareOf(foi, std::min(count, total), total));
+    for (const Foi& foi : source.pLFoi) {
+        moved.Append(ShareOf(foi, std::min(count, total), total));
+        IdleTick(Pump::Yes);
+    }
     if (ifnTotalFoi(moved.First()) <= 0) return false;
-    IdleTick(Pump::Yes);
 
     fnRetireListeFoi(source.pLFoi, moved);
     fnRetireListeFoi(from.pop->pLFoi, moved);
