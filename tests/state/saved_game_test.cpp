@@ -25,6 +25,12 @@ Bytes Words(const std::vector<int>& words) {
     return out.Release();
 }
 
+// Text as a file holds it, NULs included.
+Bytes Chars(std::string_view text) {
+    const ByteView bytes = AsBytes(text);
+    return {bytes.begin(), bytes.end()};
+}
+
 Bytes operator+(Bytes a, const Bytes& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -177,6 +183,67 @@ TEST_F(SavedGame, PlacesNestDepthFirst) {
     EXPECT_EQ(Slice(bytes, CityAt + 48, 4), Words({9}));
     EXPECT_EQ(Slice(bytes, CityAt + 136, 72),
               Words({0, 40, 0, 28, 0, 312, 0, 108, 0, 20, 0, 20, 0, 20, 0, 28, 0, 312}));
+}
+
+TEST_F(SavedGame, TablesAndSmallRecordsSitAtTheirOffsets) {
+    Partie game;
+    Pouvoir pouvoir;
+    pouvoir.iIdent = 7;
+    pouvoir.szNom = "Ab";
+    pouvoir.iCoutAchat = 30;
+    pouvoir.cClassePouv = 3;
+    pouvoir.bDuTumul = 1;
+    pouvoir.bDuJoueur = 0;
+    game.pLPouvoirs.Append(pouvoir);
+    DefRace race;
+    race.iIdent = 4;
+    race.cOptions = 2;
+    race.szNom = "Elf";
+    race.aiCarac[13] = 9;
+    race.bNonCreable = 1;
+    game.pLRaces.Append(race);
+    game.pLActionsRobots.Append({.cCleAction = -2, .iIdent = 5, .iIdMethode = 6, .iParamAction = 7});
+    const Bytes tables = Full(game);
+
+    constexpr std::size_t PowerAt = HeaderSize + 8;
+    EXPECT_EQ(Slice(tables, PowerAt, 3), (Bytes{'A', 'b', 0}));
+    EXPECT_EQ(Slice(tables, PowerAt + 52, 4), Words({7}));
+    EXPECT_EQ(Slice(tables, PowerAt + 64, 4), Words({30}));
+    EXPECT_EQ(Slice(tables, PowerAt + 84, 4), (Bytes{3, 0, 0, 0}));
+    EXPECT_EQ(Slice(tables, PowerAt + 96, 16), Words({1, 1, 1, 0}));
+    EXPECT_EQ(Slice(tables, PowerAt + 144, 8), Words({0, 0}));
+    constexpr std::size_t RaceAt = PowerAt + 152 + 8 * 8 + 8;
+    EXPECT_EQ(Slice(tables, RaceAt, 9), (Bytes{4, 0, 0, 0, 2, 'E', 'l', 'f', 0}));
+    EXPECT_EQ(Slice(tables, RaceAt + 120, 4), Words({9}));
+    EXPECT_EQ(Slice(tables, RaceAt + 136, 4), Words({1}));
+    EXPECT_EQ(Slice(tables, RaceAt + 160, 4), Words({1}));
+    constexpr std::size_t RobotAt = RaceAt + 196 + 8 * 8 + 8;
+    EXPECT_EQ(Slice(tables, RobotAt - 8, 24), Words({1, 16}) + (Bytes{0xFE, 0, 0, 0}) + Words({5, 6, 7}));
+
+    Dieu dieu;
+    fnAjoutePouvPerm(dieu.pLIdPouvPerm,
+                     {.iIdDieu = 2, .iIdPouv = 40, .cRang = -3, .iCoutMaintient = 9, .iPourcentActif = 50});
+    ifnAjouteObj(dieu.pLObj, 4).pLPouvObj.Add({.iIdent = 33, .iIdPouv = 33, .cRang = 2, .iNiveau = 2});
+    ByteWriter out;
+    fnSauveDataDieu(dieu, out);
+    const Bytes god = out.Release();
+    EXPECT_EQ(Slice(god, 328, 48),
+              Words({1, 40, 1, 2, 40}) + (Bytes{0xFD, 0, 0, 0}) + Words({9, 0, 0, 1, 1, 50}));
+    EXPECT_EQ(Slice(god, 376, 44), Words({1, 8, 4, 0, 1, 20, 33, 33}) + (Bytes{2, 0, 0, 0}) + Words({2, 0}));
+
+    Partie world;
+    Ville& ville = world.pLBulles.Add({}).pLNodes.Add({}).pLPop.Add({}).pLVilles.Add({});
+    Demande demande{.iIdDieu = 3, .iParamDemande = 60, .aczIdMess = "DP000101"};
+    demande.aReponses[1].szIdSuite = "D0000202";
+    ifnAjouteDemande(ville.pLDemandes, demande);
+    ville.pLFoi.Append({.iIdDieu = 3, .adorateurs = 1, .heretiques = 6});
+    const Bytes places = EncodeGame(world, SaveForm::Results);
+
+    constexpr std::size_t CityAt = 398 + 136 + 8 + 264 + 8 + 8 + 332 + 8;
+    EXPECT_EQ(Slice(places, CityAt + 144, 36), Words({1, 28, 3, 1, 0, 0, 0, 0, 6}));
+    constexpr std::size_t RequestAt = CityAt + 136 + 8 + 36 + 8 + 8;
+    EXPECT_EQ(Slice(places, RequestAt, 24), Words({1, 3, 60}) + Chars({"DP000101\0\0\0\0", 12}));
+    EXPECT_EQ(Slice(places, RequestAt + 52, 28), Words({1, 0}) + Chars({"D0000101\0D0000202\0\0\0", 20}));
 }
 
 TEST_F(SavedGame, LoadedListsAreNumberedAsTheirStoresNumberThem) {
