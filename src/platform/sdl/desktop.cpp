@@ -119,11 +119,13 @@ public:
     void CloseWindow() override { view_.reset(); }
 
     void Present(Picture picture) override {
+        // A still screen rests longer, and whatever the player does next changes the picture.
         constexpr std::uint32_t Rest = 6;
+        constexpr std::uint32_t StillRest = 12;
         if (!view_) return;
         view_->SetPicture(picture);
         view_->Refresh();
-        if (!MessageWaiting()) SDL_Delay(Rest);
+        if (!MessageWaiting()) SDL_Delay(view_->Still() ? StillRest : Rest);
     }
 
     void CollectInput() override {

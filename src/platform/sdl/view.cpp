@@ -44,7 +44,8 @@ SDL_Point View::ToPicture(int windowX, int windowY) const {
 }
 
 void View::SetPicture(Picture picture) {
-    if (std::equal(picture.begin(), picture.end(), picture_.begin())) return;
+    still_ = std::equal(picture.begin(), picture.end(), picture_.begin());
+    if (still_) return;
     std::ranges::copy(picture, picture_.begin());
     stale_ = true;
 }

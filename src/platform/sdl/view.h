@@ -25,6 +25,8 @@ public:
     void Invalidate() { stale_ = true; }
     // Draws what has changed, unless the display has not yet had the time to show the last drawing.
     void Refresh();
+    // The last picture set was the one before, and it has been drawn.
+    bool Still() const { return still_ && !stale_; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -41,6 +43,7 @@ private:
 
     std::vector<std::uint16_t> picture_ = std::vector<std::uint16_t>(PicturePixels);
     bool stale_ = true;
+    bool still_ = false;
     Clock::time_point nextRefresh_;
 };
 
