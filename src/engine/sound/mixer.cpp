@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::uint32_t HighestRate = 384000;
 constexpr std::uint32_t OutputRate = platform::SoundRate;
+// And below: nothing is heard.
+constexpr int SilentVolume = -10000;
 
 }  // namespace
 
@@ -77,7 +79,7 @@ void SoundBuffer::Stop() {
 
 void SoundBuffer::SetVolume(int volume) {
     const std::lock_guard lock(mixer_->mutex_);
-    gain_ = std::pow(10.0F, static_cast<float>(volume) / 2000);
+    gain_ = volume <= SilentVolume ? 0 : std::pow(10.0F, static_cast<float>(volume) / 2000);
 }
 
 void SoundBuffer::Notify(Notifications notifications) {

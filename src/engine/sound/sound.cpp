@@ -1,7 +1,6 @@
 #include "engine/sound/sound.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "base/files.h"
 #include "base/settings.h"
@@ -14,11 +13,11 @@
 namespace vanteris {
 namespace {
 
-std::optional<std::string> FindSound(std::string_view name) {
+// The full path of a data file, reported when it is missing.
+std::string SoundPath(std::string_view name) {
     std::string path = DataPath(name);
-    if (FileExists(path)) return path;
-    ReportMissingFile(name);
-    return std::nullopt;
+    if (!FileExists(path)) ReportMissingFile(name);
+    return path;
 }
 
 int TrackVolume(std::string_view name) {
@@ -31,9 +30,10 @@ int TrackVolume(std::string_view name) {
 bool PlayMusic(std::string_view name) {
     if (!bMusique) return false;
     if (name.empty()) return SoundReplayMusic();
-    const std::optional<std::string> path = FindSound(name);
-    if (!path) return false;
-    return UsesStreams() ? StreamPlayFile(*path) : SoundPlayMusic(*path, TrackVolume(name));
+    // A track that cannot be found leaves the music as it is.
+    const std::string path = SoundPath(name);
+    if (!FileExists(path)) return false;
+    return UsesStreams() ? StreamPlayFile(path) : SoundPlayMusic(path, TrackVolume(name));
 }
 
 void PlayScreenMusic(std::string_view name) {
@@ -51,9 +51,9 @@ void UpdateMusic() {
 
 bool PlayEffect(std::string_view name, int channel, int loopCount) {
     if (!bSon) return false;
-    const std::optional<std::string> path = FindSound(name);
-    if (!path) return false;
-    return UsesStreams() ? StreamPlayFile(*path) : SoundPlayEffect(*path, channel, loopCount);
+    // An effect that cannot be found still ends the one on its channel, as every load does.
+    const std::string path = SoundPath(name);
+    return UsesStreams() ? StreamPlayFile(path) : SoundPlayEffect(path, channel, loopCount);
 }
 
 std::string PowerSoundName(int power) { return Format("SON\\POUVOIRS\\P%d.WAV", power); }

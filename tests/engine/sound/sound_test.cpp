@@ -238,8 +238,14 @@ TEST_F(Sound, MissingFilesAreReported) {
     MissingDataHook = [](std::string_view what) { reports += Format("%s;", what); };
     cLangue = 2;
     bSonsVoixOffCreation = true;
+    WriteLevel("B.WAV", 100);
+    PlayMusic("B.WAV");
+    PlayEffect("B.WAV");
     EXPECT_FALSE(PlayVoice("VOA00101") || PlayPowerSound(24) || PlayMusic("MUS\\A.WAV"));
     EXPECT_EQ(reports, "file SON\\L2\\VOIX\\VOA00101.WAV;file SON\\POUVOIRS\\P24.WAV;file MUS\\A.WAV;");
+    // Loading an effect first ends the one on its channel; a missing track leaves the music alone.
+    EXPECT_FALSE(EffectChannels[ChannelEffect].buffer);
+    EXPECT_TRUE(MusicChannel.buffer);
 }
 
 TEST_F(Sound, AnUnplayableTrackShowsOneBox) {
