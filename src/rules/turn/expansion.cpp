@@ -150,20 +150,22 @@ void AbandonIfEmpty(Ville& ville) {
     if (ville.iPopu == 0 && !ville.bNouveau) ville.bDetruite = 1;
 }
 
-// Each living city passes its excess on to the next. True when the last one is left overfull.
-bool SpillOver(const Lieu& lieu, int capacity) {
+// Each living city passes its excess on to the next. True when the last one is left overfull. The people of
+// a god that is gone stay where they are.
+bool SpillOver(const Partie& partie, const Lieu& lieu, int capacity) {
     Ville* previous = nullptr;
     bool anyMoved = false;
     ForEach(lieu.pop->pLVilles, [&](Ville& ville) {
         if (ville.bDetruite) return;
         Ville* source = std::exchange(previous, &ville);
-        if (!source || source->iPopu <= capacity) return;
+        if (!source || source->iPopu <= capacity || !partie.pLDieux.Find(source->iIdDieu)) return;
         if (!DeplaceHabitants(source->iPopu - capacity, WithCity(lieu, *source), WithCity(lieu, ville)))
             return;
-        // A migration puts an end to all of a people's empty cities; after the first, only its source can be
-        // one.
+        // A migration puts an end to all of a people's empty cities; after the first, only the two that it
+        // counted afresh can be one.
         if (!std::exchange(anyMoved, true)) std::ranges::for_each(lieu.pop->pLVilles, AbandonIfEmpty);
         AbandonIfEmpty(*source);
+        AbandonIfEmpty(ville);
     });
     return previous && previous->iPopu > capacity;
 }
@@ -195,7 +197,7 @@ void fnPremierContact(Partie& partie, Pop& pop, Pop& other) {
 
 void fnFinTour_Debordement(Partie& partie) {
     ForEachPop(partie, [&](const Lieu& lieu) {
-        while (SpillOver(lieu, CityCapacity(*lieu.pop))) {
+        while (SpillOver(partie, lieu, CityCapacity(*lieu.pop))) {
             if (!ifnFondeVilles(partie, lieu)) return ComplainOfCrowding(partie, *lieu.node, *lieu.pop);
         }
     });

@@ -96,7 +96,8 @@ int ifnCibleDemandePop(const Pop& pop) {
 }
 
 void ObeyCallToWar(Partie& partie, Node& node, Pop& pop) {
-    Pop* target = node.pLPop.Find(ifnCibleDemandePop(pop));
+    const int iIdCible = ifnCibleDemandePop(pop);
+    Pop* target = iIdCible > 0 ? node.pLPop.Find(iIdCible) : nullptr;
     if (target && target != &pop && !pop.pLIdEnnemis.Contains(target->iIdent))
         fnPremierContact(partie, pop, *target);
 }

@@ -43,6 +43,14 @@ TEST_F(Expansion, ExcessPassesToTheNextLivingCity) {
     EXPECT_EQ(Census(pop), (Numbers{1000, -1, 1000, 900, -1}));
 }
 
+TEST_F(Expansion, ThePeopleOfAGodThatIsGoneStay) {
+    Pop& pop = *SettleOn(NodePlanete, 1500).pop;
+    AddCity(pop, 500);
+    DonnePopA(pop, 77);
+    Overflow();
+    EXPECT_EQ(Census(pop), (Numbers{1500, 500}));
+}
+
 // The radius is 36 half-degrees, and the first direction drawn is (+, -).
 TEST_F(Expansion, AGlobeIsSettledOneRadiusAwayAndAcrossThePole) {
     for (const auto& [tilt, expected] :
