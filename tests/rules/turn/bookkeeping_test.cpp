@@ -160,6 +160,14 @@ TEST_F(Bookkeeping, AWholeTurnAndItsDumps) {
         (Numbers{7, 1229, 1000, 108}));
     EXPECT_NE(folder.Read("TMP\\T6_AV.TXT"), "");
     EXPECT_NE(folder.Read("TMP\\T6_AP.TXT"), "");
+
+    // Only that trace level dumps.
+    folder.Write("TMP\\T6_AP.TXT", "");
+    cDebug = TraceTurnDumps + 1;
+    ifnFinTour(partie, 1);
+    ifnFinTour(partie, 30);
+    cDebug = 0;
+    EXPECT_EQ(folder.Read("TMP\\T7_AV.TXT") + folder.Read("TMP\\T6_AP.TXT"), "");
 }
 
 TEST_F(Bookkeeping, TheLastOpponentsFallIsVictory) {
