@@ -1,5 +1,7 @@
 #include "fixture.h"
+#include "rules/turn/fin_tour.h"
 #include "rules/turn/phases.h"
+#include "state/tumul.h"
 
 namespace vanteris::test {
 namespace {
@@ -38,6 +40,22 @@ TEST_F(Ownership, ABubbleGoesByNodesThenValueThenNumber) {
         fnFinTour_ProprietaireBulles(partie);
         EXPECT_EQ(bulle.iIdDieu, winner);
         EXPECT_EQ(bulle.pLNodes.First()->iIdDieu, winner);
+    }
+}
+
+TEST_F(Ownership, ChaosAlertsWithEnoughFluxAndALiveBubbleOverrun) {
+    Bulle& bulle = Home(player);
+    const struct {
+        int flux, tumul, destroyed;
+        bool alert;
+    } cases[] = {
+        {3000, 3001, 0, true}, {2999, 99999, 0, false}, {3000, 3000, 0, false}, {3000, 3001, 1, false}};
+    for (const auto& c : cases) {
+        ifnDieuTumul(partie).iFluxDivin = c.flux;
+        bulle.iTumul = c.tumul;
+        bulle.bDetruite = c.destroyed;
+        ifnFinTour(partie, 5);
+        EXPECT_EQ(bAlerteTumul, c.alert) << c.flux << " " << c.tumul << " " << c.destroyed;
     }
 }
 
