@@ -43,21 +43,79 @@ constexpr MvqPlane TransformScales = {
 constexpr std::array<int, 4> TinyValues = {1, 2, -2, -1};
 constexpr std::array<int, 16> SmallValues = {1, 2, 3, 4, 5, 6, 7, 8, -8, -7, -6, -5, -4, -3, -2, -1};
 
-// Reads the tokens of one component into a plane of zeros.
+// For each place in the stream, its row (high byte) and column (low byte) as bits.
+constexpr auto Marks = [] {
+    std::array<std::uint16_t, MvqBlockArea> marks{};
+    for (int k = 0; k < MvqBlockArea; ++k) {
+        marks[k] = static_cast<std::uint16_t>(1U << (8 + MvqZigzag[k] / MvqBlockSide) |
+                                              1U << MvqZigzag[k] % MvqBlockSide);
+    }
+    return marks;
+}();
+
+// Reads the tokens of one component into a plane of zeros. The state lives in locals, which the stores into
+// the plane cannot be taken to overwrite.
 class CoefficientReader {
 public:
     CoefficientReader(MvqNibbleReader& nibbles, const MvqPlane& quant, MvqPlane& plane)
         : nibbles_(nibbles), quant_(quant), plane_(plane) {}
 
     bool Read() {
-        StoreByte();
+        MvqNibbleReader nibbles = nibbles_;
+        int next = 0;        // the place of the next value
+        int storedUpTo = 0;  // one past the last value stored
+        unsigned marks = 0;
+        const auto store = [&](int value) {
+            if (next < MvqBlockArea) {
+                const int place = MvqZigzag[next];
+                plane_[place] = value * quant_[place];
+                marks |= Marks[next];
+            }
+            storedUpTo = ++next;
+        };
+        const auto storeByte = [&] {
+            const int high = nibbles.Next();
+            store(static_cast<std::int8_t>(high * 16 + nibbles.Next()));
+        };
+        const auto storeTiny = [&](int count) {
+            for (; count > 0; count -= 2) {
+                const int pair = nibbles.Next();
+                store(TinyValues[pair / 4]);
+                if (count > 1) store(TinyValues[pair % 4]);
+            }
+        };
+        const auto storeSmall = [&](int count) {
+            for (; count > 0; --count) store(SmallValues[nibbles.Next()]);
+        };
+        const auto skipThenCount = [&] {
+            const int nibble = nibbles.Next();
+            next += nibble / 4 + 1;
+            return nibble % 4;
+        };
+
+        storeByte();
         // A value stored in the last place ends the component; a mere skip past it does not.
-        while (storedUpTo_ < MvqBlockArea) {
-            const int token = nibbles_.Next();
+        while (storedUpTo < MvqBlockArea) {
+            const int token = nibbles.Next();
             if (token == MvqTokenEnd) break;
-            Apply(token);
+            switch (token) {
+                case MvqTokenSkipOne: next += 1; break;
+                case MvqTokenSkipFive: next += 5; break;
+                case MvqTokenSkipThenTiny: storeTiny(skipThenCount() + 2); break;
+                case MvqTokenSkipThenSmall: storeSmall(skipThenCount() + 1); break;
+                case MvqTokenTwoTiny: storeTiny(2); break;
+                case MvqTokenOneSmall: storeSmall(1); break;
+                case MvqTokenTwoSmall: storeSmall(2); break;
+                case MvqTokenThreeSmall: storeSmall(3); break;
+                case MvqTokenByte: storeByte(); break;
+                default: next += token / 2; store(1 - token % 2 * 2);
+            }
         }
-        return storedUpTo_ <= MvqBlockArea && nibbles_.Ok();
+        nibbles_ = nibbles;
+        storedUpTo_ = storedUpTo;
+        rows_ = marks >> 8;
+        columns_ = marks & 255;
+        return storedUpTo <= MvqBlockArea && nibbles.Ok();
     }
 
     bool IsFlat() const { return storedUpTo_ == 1; }
@@ -68,59 +126,10 @@ public:
     }
 
 private:
-    void Apply(int token) {
-        switch (token) {
-            case MvqTokenSkipOne: next_ += 1; break;
-            case MvqTokenSkipFive: next_ += 5; break;
-            case MvqTokenSkipThenTiny: StoreTiny(SkipThenCount() + 2); break;
-            case MvqTokenSkipThenSmall: StoreSmall(SkipThenCount() + 1); break;
-            case MvqTokenTwoTiny: StoreTiny(2); break;
-            case MvqTokenOneSmall: StoreSmall(1); break;
-            case MvqTokenTwoSmall: StoreSmall(2); break;
-            case MvqTokenThreeSmall: StoreSmall(3); break;
-            case MvqTokenByte: StoreByte(); break;
-            default: next_ += token / 2; Store(1 - token % 2 * 2);
-        }
-    }
-
-    int SkipThenCount() {
-        const int nibble = nibbles_.Next();
-        next_ += nibble / 4 + 1;
-        return nibble % 4;
-    }
-
-    void StoreTiny(int count) {
-        for (; count > 0; count -= 2) {
-            const int pair = nibbles_.Next();
-            Store(TinyValues[pair / 4]);
-            if (count > 1) Store(TinyValues[pair % 4]);
-        }
-    }
-
-    void StoreSmall(int count) {
-        for (; count > 0; --count) Store(SmallValues[nibbles_.Next()]);
-    }
-
-    void StoreByte() {
-        const int high = nibbles_.Next();
-        Store(static_cast<std::int8_t>(high * 16 + nibbles_.Next()));
-    }
-
-    void Store(int value) {
-        if (next_ < MvqBlockArea) {
-            const int place = MvqZigzag[next_];
-            plane_[place] = value * quant_[place];
-            rows_ |= 1U << place / MvqBlockSide;
-            columns_ |= 1U << place % MvqBlockSide;
-        }
-        storedUpTo_ = ++next_;
-    }
-
     MvqNibbleReader& nibbles_;
     const MvqPlane& quant_;
     MvqPlane& plane_;
-    std::size_t next_ = 0;
-    std::size_t storedUpTo_ = 0;
+    int storedUpTo_ = 0;
     unsigned rows_ = 0;
     unsigned columns_ = 0;
 };
