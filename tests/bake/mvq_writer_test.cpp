@@ -6,6 +6,7 @@
 #include <random>
 
 #include "bake/error.h"
+#include "bake/svg/render.h"
 #include "engine/video/video.h"
 #include "support/game_folder.h"
 
@@ -144,6 +145,50 @@ TEST_F(MvqWriter, OverlaysKeepEveryAlpha) {
     for (int i = 0; i < ScreenPixels; ++i) {
         const int level = alpha(i % 640, i / 640) / 8;
         ASSERT_EQ(BackgroundBuffer.pixels[i], 31 * (level + 1) / 32 << 10 | 31 * (32 - level) / 32) << i;
+    }
+}
+
+// The house style: turbulence, soft gradients, bevelled gold and lettering.
+constexpr std::string_view PaintedArt =
+    R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="640" height="480">
+<defs><filter id="n" x="0" y="0" width="1" height="1"><feTurbulence type="fractalNoise" baseFrequency=".006" numOctaves="5" seed="4"/><feColorMatrix values="0 0 0 0 .35  0 0 0 0 .25  0 0 0 0 .7  1.6 0 0 0 -.6"/></filter>
+<filter id="g"><feGaussianBlur in="SourceAlpha" stdDeviation="1.6" result="b"/><feSpecularLighting in="b" surfaceScale="4" specularConstant="1" specularExponent="14" lighting-color="#fff3c8" result="s"><feDistantLight azimuth="235" elevation="40"/></feSpecularLighting><feComposite in="s" in2="SourceAlpha" operator="in"/><feComposite in2="SourceGraphic" operator="arithmetic" k2="1" k3="1"/></filter>
+<radialGradient id="b" cx=".38" cy=".32"><stop offset="0" stop-color="#fff" stop-opacity=".55"/><stop offset=".5" stop-color="#6fd3e0" stop-opacity=".08"/><stop offset="1" stop-color="#6fd3e0" stop-opacity=".5"/></radialGradient></defs>
+<rect width="640" height="480" fill="#070818"/><rect width="640" height="480" filter="url(#n)"/>
+<circle cx="320" cy="260" r="130" fill="url(#b)"/><g filter="url(#g)" fill="#b98a2e"><circle cx="320" cy="260" r="160" fill="none" stroke="#b98a2e" stroke-width="9"/>
+<text x="320" y="75" text-anchor="middle" font-family="Linux Libertine O" font-size="60">VANTERIS</text><text x="320" y="290" text-anchor="middle" font-family="Symbola" font-size="70">☥🜂☿🐉</text></g></svg>)svg";
+
+// Error in 5-bit levels of one channel at a pixel, decoded less drawn.
+double ChannelError(const Image& image, const ScreenBuffer& shown, int i, int channel) {
+    const int shift = 10 - 5 * channel;
+    const std::uint8_t drawn = channel == 0   ? image.pixels[i].r
+                               : channel == 1 ? image.pixels[i].g
+                                              : image.pixels[i].b;
+    return (shown.pixels[i] >> shift & 31) - drawn * 31 / 255.0;
+}
+
+TEST_F(MvqWriter, PaintedArtComesBackWithoutBlockEdges) {
+    const Image art = RenderSvg(PaintedArt).image;
+    ShowStill(art);
+    EXPECT_LT(MeanError(art, BackgroundBuffer), 1.0);
+
+    // A block edge is a step in the error between two neighbours that straddle a block's border.
+    for (int channel = 0; channel < 3; ++channel) {
+        double across[2] = {}, count[2] = {};
+        for (int y = 0; y < 480; ++y) {
+            for (int x = 0; x + 1 < 640; ++x) {
+                const int i = y * 640 + x;
+                for (const int j : {i + 1, i + 640}) {
+                    if (j >= ScreenPixels) continue;
+                    const bool border = j == i + 1 ? x % 8 == 7 : y % 8 == 7;
+                    across[border] += std::abs(ChannelError(art, BackgroundBuffer, j, channel) -
+                                               ChannelError(art, BackgroundBuffer, i, channel));
+                    ++count[border];
+                }
+            }
+        }
+        const double inside = across[0] / count[0], border = across[1] / count[1];
+        EXPECT_LT(border, inside * 1.2) << channel;
     }
 }
 
