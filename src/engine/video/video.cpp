@@ -27,11 +27,11 @@ constexpr std::string_view GodClipNames[] = {
     "coup1.mvq", "coup2.mvq",   "arret1.mvq",   "arret2.mvq", "disp.mvq",    "sommeil.mvq",
 };
 
-// The frames of one file, each decoded against the one before.
+// The frames of one file, each decoded against the one before. The first is shown whatever the count says.
 class FrameSequence {
 public:
     explicit FrameSequence(ByteView fileHeader)
-        : framesLeft_(static_cast<int>(std::min<std::uint32_t>(MvqFrameCount(fileHeader), INT_MAX))) {}
+        : framesLeft_(static_cast<int>(std::clamp<std::uint32_t>(MvqFrameCount(fileHeader), 1, INT_MAX))) {}
 
     int FramesLeft() const { return framesLeft_; }
     std::size_t NextOffset() const { return offset_; }
@@ -97,9 +97,11 @@ bool DecodeStill(File& file) {
     return true;
 }
 
-// Without such a file the clip held stays in memory.
+// Without such a file the clip held stays in memory; one that cannot be read leaves none.
 bool HoldClip(std::string_view name) {
     if (!AnimClip.empty() && EqualsIgnoringCase(name, AnimClipName)) return true;
+    if (FileGetDataLen(name) == 0) return false;
+    AnimClip = Bytes();
     std::optional<Bytes> clip = FileReadData(name);
     if (!clip) return false;
     AnimClip = std::move(*clip);

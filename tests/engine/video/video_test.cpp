@@ -93,6 +93,15 @@ TEST_F(Video, AClipCountsItsFramesDown) {
         EXPECT_TRUE(IsGrey(BackgroundBuffer, grey)) << left;
     }
     EXPECT_EQ(DirtyRects, std::vector<Rect>(4, {0, 0, 640, 480}));
+
+    // A count of 0 still shows the first frame, and nothing after it.
+    Bytes uncounted = FourFrames();
+    uncounted[16] = 0;
+    folder.Write("B.MVQ", uncounted);
+    OpenAnimation("B.MVQ", BackgroundBuffer);
+    EXPECT_TRUE(IsGrey(BackgroundBuffer, 1));
+    EXPECT_EQ(NextAnimationFrame(BackgroundBuffer), 0);
+    EXPECT_TRUE(IsGrey(BackgroundBuffer, 1));
 }
 
 TEST_F(Video, TheClipHeldIsReusedUntilClosed) {
