@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/idle.h"
 #include "base/saturate.h"
 #include "base/text.h"
 #include "engine/clip.h"
@@ -144,9 +145,11 @@ void NodeMeshView::DrawMesh() {
 
 void NodeMeshView::DrawCities() {
     for (Pop& pop : node_.pLPop) {
+        IdleTick();
         const Rgb colour =
             PopulationColours[(static_cast<unsigned>(pop.iIdent) - 1) % PopulationColours.size()];
         for (Ville& ville : pop.pLVilles) {
+            IdleTick();
             Entry* entry = VisibleEntry(ByteReader(ville.acReserveVille).U16());
             if (ville.bDetruite || !entry) continue;
             entry->city = &ville;
