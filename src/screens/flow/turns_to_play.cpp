@@ -1,6 +1,7 @@
 #include <array>
 
 #include "engine/blitters.h"
+#include "engine/dirty_rects.h"
 #include "rules/messages/message_files.h"
 #include "screens/common/look.h"
 #include "screens/common/running_game.h"
@@ -31,8 +32,10 @@ public:
     void Run() override {
         if (!pMemDieu) return DiscardGame();
         SetBackground(NightSky);
-        DrawSpriteFrame(LoadSprite(EmblemSprite), BackgroundBuffer, EmblemAt.x, EmblemAt.y, 0);
+        // The question would hide most of the emblem, which therefore comes with the buttons.
         if (WantsToReadMessages()) return Leave(InterLivreMessages);
+        DrawSpriteFrame(LoadSprite(EmblemSprite), BackgroundBuffer, EmblemAt.x, EmblemAt.y, 0);
+        AddFullScreenDirty();
 
         for (int i = 0; i < std::ssize(Counts); ++i)
             buttons[i] = AddTextButton(UiText(Counts[i].text), ButtonAt(i), LargeButton);
