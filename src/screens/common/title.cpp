@@ -35,6 +35,10 @@ void Title::SetText(std::string_view text) {
 
 void Title::SetColour(int colour) { screen.SetTextColour(letters, colour); }
 
+void Title::SetVisible(bool visible) {
+    for (const WidgetId part : {plate, letters}) screen.SetVisible(part, visible);
+}
+
 void Title::Remove() {
     screen.RemoveWidget(letters);
     screen.RemoveWidget(plate);

@@ -18,6 +18,7 @@ public:
 
     void SetText(std::string_view text);
     void SetColour(int colour);
+    void SetVisible(bool visible);
     void Remove();
 
 private:

@@ -55,13 +55,19 @@ void PowerMenu::SetLevel(int level) {
     list.SetShade(HalfLevel(level));
 }
 
+// Only the names rise out of the dark; the title and the arrows come with the choice.
 bool PowerMenu::FadeIn() {
+    title.SetVisible(false);
+    list.Freeze(true);
     const bool whole = Fade(screen, FadeWay::In, FadePeriod, [this](int level) { SetLevel(level); });
     for (const WidgetId row : rows) {
         screen.SetInteractive(row, true);
         screen.SetTextColours(row, RowColours);
     }
     title.SetColour(HalfGlow);
+    title.SetVisible(true);
+    list.Freeze(false);
+    list.SetShade(HalfGlow);
     screen.ResetInput();
     return whole;
 }
