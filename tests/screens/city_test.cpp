@@ -48,8 +48,8 @@ TEST_F(City, HousesShareTheInhabitantsWithinTheTables) {
     EXPECT_THAT(Shares({5, 4, 3, 0}, 1000), ElementsAre(50, 25, 0, 19));
     EXPECT_THAT(Shares({2, 2, 2}, 400'000), ElementsAre(666, 334, 0));  // 40,000 figures pass 16 bits
     EXPECT_THAT(Shares({0}, 1000, MaxLayoutObjects - 11), ElementsAre(10));
-    EXPECT_THAT(Shares({0, 3}, 9), ElementsAre(0, 6));  // less than one figure's worth
-    EXPECT_THAT(Shares({0}, 2), ElementsAre(2));
+    EXPECT_THAT(Shares({0, 3}, 9), ElementsAre(0, 0));  // less than one figure's worth
+    EXPECT_THAT(Shares({0}, 10), ElementsAre(2));       // the largest kind takes twice
     EXPECT_THAT(Shares({0}, -1000), ElementsAre(0));
     Shares({}, 1000);
     EXPECT_EQ(nHabitants, 0);
@@ -123,6 +123,7 @@ TEST_F(ShippedCities, NumbersBeyondTheSetsShowTheNearestCity) {
         SCOPED_TRACE(number);
         lieu.node->iTypeNode = ville.iStyle = pop.iCivilisation = number;
         pop.cCulte = ville.cTaille = static_cast<std::int8_t>(number);
+        ville.iPopu = 1'000'000'000;
         CityPicture picture(*lieu.node, pop, ville);
         EXPECT_TRUE(Covers(picture));
         EXPECT_TRUE(std::ranges::any_of(CityObjects, IsRequestBuilding));
@@ -130,6 +131,23 @@ TEST_F(ShippedCities, NumbersBeyondTheSetsShowTheNearestCity) {
                                         [](const ObjetVille& object) { return object.sIdSprite < 100; }));
         EXPECT_GT(nHabitants, 0);
     }
+}
+
+TEST_F(ShippedCities, AnInhabitantTakenAwayCanNoLongerBePointedAt) {
+    ville.iPopu = ifnPopuParVille(pop) * (ville.cTaille + 1);
+    CityPicture picture(*lieu.node, pop, ville);
+    ASSERT_GT(nHabitants, 0);
+    ObjetVille& taken = CityObjects[aHabitants[0].iObjet];
+    const Point at = {taken.sEcranX + iDecalVilleX, taken.sEcranY + iDecalVilleY - 10};
+    ASSERT_THAT(picture.ObjectsAt(at), testing::Contains(aHabitants[0].iObjet));
+
+    taken.sIdSprite = -1;
+    picture.ScrollLeft();
+    picture.ScrollRight();
+    picture.DrawScene();
+    EXPECT_THAT(CityDrawList, testing::Not(testing::Contains(aHabitants[0].iObjet)));
+    EXPECT_THAT(picture.ObjectsAt(at), testing::Not(testing::Contains(aHabitants[0].iObjet)));
+    UnloadSpriteSets();
 }
 
 TEST_F(ShippedCities, EverySetOpensWithAllItsFramesAndLeavesNoHoleOrTrail) {

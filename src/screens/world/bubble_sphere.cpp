@@ -158,7 +158,15 @@ private:
             SetText(nodeName, {});
             return panel.Clear();
         }
-        if (iLieuNode != previous) panel.ShowNode(*pMemBulle, *node, TxtPopulations);
+        // The list of powers takes the panel's place until it closes.
+        if (iLieuNode != previous || (powerList.Shown() != panelUnderList)) {
+            panelUnderList = powerList.Shown();
+            if (panelUnderList) {
+                panel.Clear();
+            } else {
+                panel.ShowNode(*pMemBulle, *node, TxtPopulations);
+            }
+        }
         const int margin = TextWidth(node->szNom, Font::Small) / 2 + 2;
         SetText(nodeName, powerList.Shown() ? "" : std::string_view(node->szNom));
         MoveWidget(nodeName, {std::clamp(node->iAff_x, margin, ScreenWidth - margin),
@@ -192,6 +200,7 @@ private:
     std::map<int, int> levels;
     OrbControl orbs{*this};
     InfoPanel panel{*this};
+    bool panelUnderList = false;
     WidgetId nodeName;
     Period viewStep{40};
 };

@@ -19,7 +19,6 @@ constexpr int LastHouseId = 313;
 constexpr std::array<std::int8_t, 20> acImagesHabitant = {3, 3, 4, 4, 4, 4, 3, 3, 3, 4,
                                                           5, 3, 3, 3, 4, 6, 4, 4, 5, 6};
 constexpr int LastBuild = 2;
-constexpr int FewestFigures = 6;
 
 enum Direction : std::int8_t { PlusX, MinusX, PlusY, MinusY };
 constexpr int Stride = 3;
@@ -124,8 +123,6 @@ void AddInhabitants(const Pop& pop, const Ville& ville) {
     const int figures = FigureCount(pop, ville);
     for (const ObjetVille& house : houses)
         settle(house, ShareOf(KindOf(house), KindOf(largest), figures, static_cast<int>(houses.size())));
-    // The shares of a young city round to nothing, which would leave nobody to hear or to aim a power at.
-    settle(largest, std::clamp(ville.iPopu, 0, FewestFigures) - nHabitants);
 }
 
 void DistributeFaithKinds(Ville& ville, int iIdDieu) {

@@ -54,6 +54,8 @@ int LayoutVariant(const Ville& ville) {
 void CullCityObjects() {
     CityDrawList.clear();
     for (int index = 0; index < std::ssize(CityObjects); ++index) {
+        // A power takes an inhabitant away by clearing its sprite id.
+        if (CityObjects[index].sIdSprite == -1) continue;
         const auto [x, y] = PlaceOf(CityObjects[index]);
         if (RectContains(DrawnArea, {x, y, 1, 1})) CityDrawList.push_back(index);
     }

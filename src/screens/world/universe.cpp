@@ -36,12 +36,17 @@ MapColour ColourOf(const Bulle& bulle, const Dieu& player) {
     return bulle.iIdDieu > 0 && player.pLIdDieuxConnus.Contains(bulle.iIdDieu) ? MapKnown : MapOther;
 }
 
-void PlaceBubble(Bulle& bulle) {
+// The view's azimuth and tilt are the screen's own while it runs, and go back to the god when it leaves.
+void PlaceBubble(Bulle& bulle, Dieu& player) {
     const Point3 position = UniversePosition(bulle);
     bulle.iPos_x = position.x;
     bulle.iPos_y = position.y;
     bulle.iPos_z = position.z;
     bulle.cInitcoord = 1;
+    constexpr double RadiansPerHalfDegree = 3.14159265359 / 360;
+    player.dObs_azim = iObsAzim * RadiansPerHalfDegree;
+    player.dObs_tang = iObsTang * RadiansPerHalfDegree;
+    player.dObs_roll = iObsRoll * RadiansPerHalfDegree;
 }
 
 Point PlaceOf(const Bulle& bulle) { return {bulle.iAff_x, bulle.iAff_y}; }
@@ -107,7 +112,7 @@ private:
         player.pLIdEvents.Add(SawUniverse);
         for (Bulle& bulle : PartieEnCours.pLBulles) {
             if (bulle.bDetruite) continue;
-            PlaceBubble(bulle);
+            PlaceBubble(bulle, player);
             bulle.cCouleur = ColourOf(bulle, player);
             if (bulle.iIdDieu != player.iIdent) player.pLIdEvents.Add(SawForeignBubble);
         }
