@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/dirty_rects.h"
 #include "screens/world/congregation.h"
 #include "screens/world/petitioner.h"
 #include "state/partie.h"
@@ -51,10 +52,15 @@ TEST(Congregation, EveryFigureOfAFullHouseCanBePicked) {
     const Congregation outer = GatherCongregation(24, {God, 0, 0, 0, 0, 1, 0});
     ASSERT_EQ(full.figures.size(), 48u + 61u);
     ASSERT_EQ(outer.figures.size(), 60u);
+    // Each ring of figures keeps to its part of the floor.
+    constexpr std::array<Rect, 3> Rings = {{{209, 132, 199, 192}, {176, 93, 265, 269}, {132, 55, 353, 345}}};
     for (const Congregation& congregation : {full, outer}) {
         int element = FirstFigureElement;
-        for (const Congregation::Figure& figure : congregation.figures)
+        for (const Congregation::Figure& figure : congregation.figures) {
             EXPECT_EQ(congregation.ElementAt(figure.place + Point{12, 12}), element++);
+            EXPECT_TRUE(RectContains(Rings.at(figure.group), {figure.place.x, figure.place.y, 1, 1}))
+                << figure.group << ": " << figure.place.x << ", " << figure.place.y;
+        }
     }
 }
 

@@ -20,7 +20,8 @@ constexpr int FiguresPerPosition = 10;
 // Figures stand on the hexagonal tiles of the floor, which are counted in rings from the middle one.
 constexpr Point MiddleTile = {308, 227};
 constexpr int HalfTileWidth = 11;
-constexpr double RowHeight = 19.1;
+// In tenths of a pixel: 19.1.
+constexpr int RowHeightTenths = 191;
 // The part of the floor where a figure would be behind the Ankh.
 constexpr Point AnkhCentre = {308, 362};
 constexpr int AnkhRadius = 60;
@@ -44,14 +45,20 @@ constexpr std::array<Group, 3> Groups = {{
 
 double Distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
+// Rounded half up, so that the rows above the middle end where those below it begin.
+constexpr int RowRise(int row) {
+    const int tenths = row * RowHeightTenths + 5;
+    return tenths >= 0 ? tenths / 10 : -((9 - tenths) / 10);
+}
+static_assert(RowRise(-5) == -95 && RowRise(5) == 96 && RowRise(-1) == -19 && RowRise(-6) == -115);
+
 std::vector<Point> TilesOf(const Group& group) {
     std::vector<Point> tiles;
     for (int row = -group.rows; row <= group.rows; ++row) {
         for (int across = -group.reach; across <= group.reach; ++across) {
             const int ring = std::max(std::abs(row), (std::abs(row) + std::abs(across)) / 2);
             if ((row + across) % 2 != 0 || ring < group.innerRing || ring > group.innerRing + 1) continue;
-            tiles.push_back(MiddleTile +
-                            Point{across * HalfTileWidth, static_cast<int>(std::lround(row * RowHeight))});
+            tiles.push_back(MiddleTile + Point{across * HalfTileWidth, RowRise(row)});
         }
     }
     return tiles;
