@@ -8,6 +8,7 @@
 #include "engine/dirty_rects.h"
 #include "screens/world/city_inhabitants.h"
 #include "screens/world/city_picture.h"
+#include "state/tunnel.h"
 #include "support/world.h"
 
 namespace vanteris {
@@ -133,9 +134,15 @@ TEST_F(ShippedCities, NumbersBeyondTheSetsShowTheNearestCity) {
     }
 }
 
-TEST_F(ShippedCities, AnInhabitantTakenAwayCanNoLongerBePointedAt) {
+TEST_F(ShippedCities, KnowsItsTunnelAndForgetsAnInhabitantTakenAway) {
     ville.iPopu = ifnPopuParVille(pop) * (ville.cTaille + 1);
+    const Adresse end = AdresseDe(ville);
+    ifnAjouteTunnel(PartieEnCours.pLTunnels, {.iIdBulle2 = end.iIdBulle,
+                                              .iIdNode2 = end.iIdNode,
+                                              .iIdPop2 = end.iIdPop,
+                                              .iIdVille2 = end.iIdVille});
     CityPicture picture(*lieu.node, pop, ville);
+    EXPECT_TRUE(bVilleTunnel);
     ASSERT_GT(nHabitants, 0);
     ObjetVille& taken = CityObjects[aHabitants[0].iObjet];
     const Point at = {taken.sEcranX + iDecalVilleX, taken.sEcranY + iDecalVilleY - 10};

@@ -14,6 +14,7 @@
 #include "state/batiments.h"
 #include "state/partie.h"
 #include "state/selection.h"
+#include "state/tunnel.h"
 #include "ui/power_use.h"
 
 namespace vanteris {
@@ -74,6 +75,7 @@ int CivilisationShown(const Pop& pop) { return std::clamp(pop.iCivilisation, 0, 
 
 CityPicture::CityPicture(const Node& node, Pop& pop, Ville& ville)
     : inhabitantSprite(LoadSprite(Format("INTER\\E%d.SPR", InhabitantSpriteSet(pop)))) {
+    bVilleTunnel = fnRechTunnelVille(ville, PartieEnCours.pLTunnels) != nullptr;
     if (pop.cCulte == -1) pop.cCulte = static_cast<std::int8_t>(Rand() % CultCount);
     // A peer or a file may bring any number, and a people may fall back below the size of its cities.
     ifnChargeTerrains(TerrainShown(node));

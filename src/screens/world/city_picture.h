@@ -15,6 +15,9 @@ struct ObjetVille;
 struct Pop;
 struct Ville;
 
+// The city shown is an end of a tunnel.
+inline bool bVilleTunnel = false;
+
 // A double click on it asks for the city's request.
 bool IsRequestBuilding(const ObjetVille& object);
 
