@@ -27,11 +27,14 @@ constexpr Film Awakening = {"ANIM\\Reveil.MVQ", "MUS\\REVEIL.WAV", "VOD00101", 1
 constexpr Film Rebirth = {"ANIM\\Phenix.MVQ", "MUS\\PHENIX.WAV", "VOE00101", 5'000};
 constexpr Film EternalSleep = {"ANIM\\SommeilEternel.MVQ", "MUS\\SOMMEIL.WAV", "VOG00101", NoTimeout};
 
-void Show(Ecran& screen, const Film& film) {
-    PlayEffect(film.sound);
+// A network game plays the sound as music, and keeps every subtitle on screen as long.
+constexpr std::uint32_t NetworkSubtitleTime = 5'000;
+
+void Show(Ecran& screen, const Film& film, bool network = false) {
+    network ? PlayMusic(film.sound) : PlayEffect(film.sound);
     PlayVoice(film.narration);
     if (bTexteVoixOffCreation) {
-        MessageBoxTimed(screen, film.narration, film.subtitleTime, film.clip);
+        MessageBoxTimed(screen, film.narration, network ? NetworkSubtitleTime : film.subtitleTime, film.clip);
     } else {
         PlayAnimationModal(screen, film.clip);
     }
@@ -62,8 +65,8 @@ void ReturnToWorld(const Dieu& dieu) {
 void ShowTurnOutcome(Ecran& screen, const Dieu& dieu) {
     switch (dieu.iCodeFinTour) {
         case FinTourOrdinaire: return;
-        case FinTourReveil: Show(screen, Awakening); return screen.Leave(InterHautLieu);
-        case FinTourPhenix: Show(screen, Rebirth); return screen.Leave(InterHautLieu);
+        case FinTourReveil: Show(screen, Awakening, bPartieReseau); return screen.Leave(InterHautLieu);
+        case FinTourPhenix: Show(screen, Rebirth, bPartieReseau); return screen.Leave(InterHautLieu);
         case FinTourSommeilEternel: ShowEternalSleep(screen); return LeaveLostGame();
         case FinTourVictoire: return screen.Leave(InterRestart);
         default: return screen.Leave(InterLivreMessages);
