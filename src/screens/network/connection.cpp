@@ -103,7 +103,9 @@ private:
             return Page::None;
         }
         if (!pMemDieu) return LoginRefused();
-        if (cInterSuivant == InterAucun || (pMemDieu->iFluxDivin == 0 && cInterSuivant != InterDefaite)) {
+        // A god that has never been anywhere has no screen to come back to.
+        const bool placed = cInterSuivant != InterAucun && cInterSuivant != 0;
+        if (!placed || (pMemDieu->iFluxDivin == 0 && cInterSuivant != InterDefaite)) {
             DiscardGame();
             MessageBoxTimed(*this, "ER000701");
             return Page::Service;
