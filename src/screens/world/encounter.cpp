@@ -62,10 +62,12 @@ public:
     }
 
 private:
+    // Without a god chosen the order goes on waiting, for the next meeting to complete.
     static void AimOrder(const Dieu* target) {
         fnRetourInter();
+        if (!target) return;
         GetPendingOrder()->SetDieuCible(target);
-        if (!CompletePendingOrder()) ClearPendingOrder();
+        CompletePendingOrder();
     }
 
     void PlayEncounter(const Dieu& other) {
