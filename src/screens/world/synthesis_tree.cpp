@@ -28,7 +28,6 @@ constexpr Point UpAt = {0, 15};
 constexpr Point DownAt = {0, 450};
 constexpr ButtonStates UpFrames = {5, 5, 4};
 constexpr ButtonStates DownFrames = {7, 7, 6};
-constexpr std::uint32_t ScrollPeriod = 30;
 
 constexpr int MarkedColour = RedTint | 28;
 
@@ -43,8 +42,7 @@ SyntheseArbre::SyntheseArbre(Ecran& owner, std::vector<SyntheseElement> items)
     : screen(owner),
       bubbles(std::move(items)),
       up(screen.AddImageButton(ArrowSprite, UpFrames, UpAt)),
-      down(screen.AddImageButton(ArrowSprite, DownFrames, DownAt)),
-      repeat(ScrollPeriod) {
+      down(screen.AddImageButton(ArrowSprite, DownFrames, DownAt)) {
     Unfold();
 }
 
@@ -62,13 +60,13 @@ const SyntheseArbre::Line* SyntheseArbre::HandleInput() {
     return nullptr;
 }
 
-// An arrow goes on until the button is released, wherever the mouse strays.
+// An arrow goes on, a row a frame, until the button is released, wherever the mouse strays.
 bool SyntheseArbre::Scroll() {
     if (!screen.leftHeld) heldArrow = {};
     for (const WidgetId arrow : {up, down}) {
         if (screen.Pressed(arrow)) heldArrow = arrow;
     }
-    if (!heldArrow || !screen.PressRepeats(repeat)) return false;
+    if (!heldArrow) return false;
     const std::size_t before = top;
     if (heldArrow == up && top > 0) --top;
     if (heldArrow == down && top + PageRows < lines.size()) ++top;

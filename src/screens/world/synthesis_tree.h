@@ -4,7 +4,6 @@
 
 #include "engine/sprite.h"
 #include "screens/world/synthesis_items.h"
-#include "ui/period.h"
 #include "ui/widgets.h"
 
 namespace vanteris {
@@ -54,7 +53,6 @@ private:
     WidgetId up;
     WidgetId down;
     WidgetId heldArrow;
-    Period repeat;
 };
 
 }  // namespace vanteris
