@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "base/settings.h"
 #include "base/text.h"
 #include "rules/creatable_races.h"
@@ -133,6 +135,26 @@ TEST_F(ShippedTables, HoldRacesThatPayProgressAndHaveBuildings) {
         EXPECT_TRUE(pLCorrespondances.FindIf([=](const Correspondance& row) {
             return row.iCodeTerrain <= NbTerrainsPlanete && row.iGroupeRace == peak;
         }));
+    }
+}
+
+// A people builds alike on any world of the ten planetary terrains, in its nursery as on a planet.
+TEST_F(ShippedTables, BuildAlikeInTheNurseryAndOnPlanets) {
+    constexpr int Draws = 40;
+    const auto drawn = [](int nodeClass, int terrain, int group) {
+        std::set<int> sets;
+        for (int draw = 0; draw < Draws; ++draw) sets.insert(ifnChoisitBatiments(nodeClass, terrain, group));
+        return sets;
+    };
+    for (const DefRace& race : partie.pLRaces) {
+        const int group = race.aiCarac[CaracCivilisationMax];
+        const std::set<int> onPlanets = drawn(NodePlanete, 1, group);
+        for (int terrain = 1; terrain <= NbTerrainsPlanete; ++terrain) {
+            for (const int nodeClass : {NodePlaneteSeconde, NodeNursery}) {
+                EXPECT_THAT(drawn(nodeClass, terrain, group), testing::IsSubsetOf(onPlanets))
+                    << "race " << race.iIdent << ", terrain " << terrain << ", class " << nodeClass;
+            }
+        }
     }
 }
 
