@@ -5,6 +5,9 @@ driver=$1 work=${2:?} scenario=$3
 
 settings=${scenario%.txt}.ini
 [[ -f $settings ]] || settings=$(dirname "$0")/default.ini
+seed=${scenario%.txt}.seed
+options=()
+[[ ! -f $seed ]] || options=(--seed "$(<"$seed")")
 scripts=("$scenario")
 [[ ! -d $scenario ]] || scripts=("$scenario"/*.txt)
 
@@ -14,5 +17,5 @@ cp "$settings" "$work/game/SAVE/Orvane.ini"
 cd "$work"
 for script in "${scripts[@]}"; do
     echo "== $script"
-    "$driver" --game game "$script"
+    "$driver" --game game "${options[@]}" "$script"
 done
