@@ -71,8 +71,12 @@ bool IsPlainName(std::string_view name) {
 
 std::string SaveFolderPath(std::string_view name) { return GamePath(Format("SAVE\\%s", name)); }
 
+// A name that the other operations would refuse is not listed either: it could lead out of SAVE.
 std::vector<std::string> ListGameFolders() {
-    return ListFolder(GamePath("SAVE"), fs::file_type::directory).value_or(std::vector<std::string>{});
+    std::vector<std::string> names =
+        ListFolder(GamePath("SAVE"), fs::file_type::directory).value_or(std::vector<std::string>{});
+    std::erase_if(names, [](const std::string& name) { return !IsPlainName(name); });
+    return names;
 }
 
 bool CreateFolder(std::string_view path) {

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "base/game_folders.h"
 #include "base/names.h"
@@ -98,6 +99,10 @@ TEST_F(Files, HostileFolderNamesTouchNothing) {
         EXPECT_FALSE(DeleteGameFolder(name) || CopyGameFolder("AUTO", name) || NewGameFolder(name)) << name;
     }
     EXPECT_EQ(folder.Read("keep") + folder.Read("SAVE\\keep") + folder.Read("TMP\\keep"), "123");
+
+    // Made by hand, and read as a way out of SAVE.
+    std::filesystem::create_directories(std::filesystem::path(folder.Path()) / "SAVE" / "..\\TMP");
+    EXPECT_EQ(ListGameFolders(), Lines{"AUTO"});
 }
 
 }  // namespace
