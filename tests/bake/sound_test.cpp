@@ -59,6 +59,71 @@ TEST(Synthesiser, ALoopHasNoSeamAndNothingClips) {
     EXPECT_GT(*std::max_element(samples.begin(), samples.begin() + 250), 5000);
 }
 
+Signal Sine(double frequency, double amplitude, double seconds) {
+    Signal signal(SampleCount(seconds));
+    for (std::size_t index = 0; index < signal.size(); ++index) {
+        signal[index] = static_cast<float>(amplitude * std::sin(Tau * frequency * Seconds(index)));
+    }
+    return signal;
+}
+
+Signal Interleave(const Signal& left, const Signal& right) {
+    Signal both;
+    for (std::size_t index = 0; index < left.size(); ++index)
+        both.insert(both.end(), {left[index], right[index]});
+    return both;
+}
+
+TEST(Synthesiser, LoudnessWeighsAsTheEarDoesAndSkipsSilence) {
+    const Signal tone = Sine(997, 0.1, 2);
+    Signal toneThenSilence = tone;
+    toneThenSilence.resize(SampleCount(5));
+    // Half a second of the tone, then a second and a half of it 5 dB softer.
+    Signal falling = Sine(997, 0.1, 0.5);
+    const Signal softer = Sine(997, 0.1 * Gain(-5), 1.5);
+    falling.insert(falling.end(), softer.begin(), softer.end());
+    const struct {
+        const char* name;
+        Signal signal;
+        int channels;
+        double stretch;
+        double loudness;
+        double tolerance = 0.15;
+    } cases[] = {
+        // A peak of -20 dB at 1 kHz; a mono sound plays on both speakers.
+        {"mono", tone, 1, 0, -20},
+        {"both sides", Interleave(tone, tone), 2, 0, -20},
+        {"one side", Interleave(tone, Signal(tone.size())), 2, 0, -23.01},
+        // Silence counts for nothing, but the 17 blocks of the tone are joined by 3 that hold part of it.
+        {"followed by silence", toneThenSilence, 1, 0, -20.34},
+        // A high-pass of 38 Hz takes 8.3 dB from 30 Hz, besides the 0.69 dB that 1 kHz gains.
+        {"deep", Sine(30, 0.1, 2), 1, 0, -29, 0.5},
+        // A shelf lifts 5 kHz by nearly its 4 dB.
+        {"high", Sine(5000, 0.1, 2), 1, 0, -16.7, 0.5},
+        // Of 17 blocks, 5 hold some of the louder half second: 3.4 dB above the softer part.
+        {"falling, whole", falling, 1, 0, -23.4},
+        {"falling, loudest stretch", falling, 1, 0.4, -20},
+    };
+    for (const auto& [name, signal, channels, stretch, loudness, tolerance] : cases) {
+        EXPECT_NEAR(Loudness(signal, channels, stretch), loudness, tolerance) << name;
+    }
+    EXPECT_EQ(Loudness(Signal(1000), 1), -HUGE_VAL);
+}
+
+TEST(Synthesiser, ATakeComesOutAtItsLevel) {
+    // A steady tone near 1 kHz: a loudness of -26 dB puts its peaks at 0.05 of full scale.
+    const Score score{{&FindVoice("glass"), 0, {.pitch = 83, .hold = 2}}};
+    for (int channels : {1, 2}) {
+        Dice dice(1);
+        const std::vector<std::int16_t> samples =
+            Record(score, {.length = 2, .channels = channels, .loop = true, .wet = 0, .level = -26}, dice);
+        double energy = 0;
+        for (std::int16_t sample : samples) energy += static_cast<double>(sample) * sample;
+        const double rms = std::sqrt(energy / static_cast<double>(samples.size()));
+        EXPECT_NEAR(20 * std::log10(rms * std::sqrt(2.0) / 32767), -26, 0.5) << channels;
+    }
+}
+
 TEST(Composer, TunesKeepToTheModeMoveByStepsAndComeHome) {
     const std::pair<const char*, std::set<int>> modes[] = {{"major", {0, 2, 4, 5, 7, 9, 11}},
                                                            {"dorian", {0, 2, 3, 5, 7, 9, 10}},

@@ -49,8 +49,7 @@ Bytes BakeMusic(const Recipe& recipe) {
                     .channels = 2,
                     .hall = Duration(recipe, "hall", 3.2),
                     .wet = Number(recipe, "wet", 0.55),
-                    .level = Number(recipe, "level", -21),
-                    .stretch = 6};
+                    .level = Number(recipe, "level", -20)};
     return WriteWav(Record(composition.score, take, dice), take.channels);
 }
 
@@ -86,13 +85,17 @@ void AddLayer(Score& score, const Recipe& layer, const Take& take, Dice& dice) {
 
 Bytes BakeSound(const Recipe& recipe) {
     Dice dice(recipe.Get("seed", 1).Int());
+    // A short sound is as loud as its loudest moment; a loop or a longer one is heard as a whole.
+    constexpr double Short = 5;  // seconds
+    constexpr double Moment = 0.4;
     const bool loop = recipe.Get("loop", 0).Flag();
-    const Take take{.length = Duration(recipe, "length", 2),
+    const double length = Duration(recipe, "length", 2);
+    const Take take{.length = length,
                     .loop = loop,
                     .hall = Duration(recipe, "hall", 1.6),
                     .wet = Number(recipe, "wet", 0.5),
-                    .level = Number(recipe, "level", -19),
-                    .stretch = loop ? 4 : 0.4};
+                    .level = Number(recipe, "level", -16),
+                    .stretch = loop || length > Short ? 0 : Moment};
     Score score;
     for (const Recipe& layer : recipe.Frames()) AddLayer(score, layer, take, dice);
     return WriteWav(Record(score, take, dice), take.channels);

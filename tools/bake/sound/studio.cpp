@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <numeric>
 
 #include "bake/error.h"
@@ -106,6 +107,48 @@ Signal Reverberate(const Stereo& mix, const Take& take) {
     return output;
 }
 
+// A second-order section, designed from its analogue prototype with the bilinear transform.
+class Biquad {
+public:
+    static Biquad HighPass(double frequency, double resonance) {
+        Biquad section(frequency, resonance);
+        section.forward_ = {1, -2, 1};
+        return section;
+    }
+    // Lifts what lies above `frequency` by `lift` dB.
+    static Biquad HighShelf(double frequency, double resonance, double lift) {
+        Biquad section(frequency, resonance);
+        const double k = section.warp_;
+        const double high = Gain(lift);
+        const double band = std::sqrt(high);
+        section.forward_ = {(high + band * k / resonance + k * k) * section.scale_,
+                            2 * (k * k - high) * section.scale_,
+                            (high - band * k / resonance + k * k) * section.scale_};
+        return section;
+    }
+
+    double Pass(double input) {
+        const double output = forward_[0] * input + forward_[1] * inputs_[0] + forward_[2] * inputs_[1] -
+                              feedback_[0] * outputs_[0] - feedback_[1] * outputs_[1];
+        inputs_ = {input, inputs_[0]};
+        outputs_ = {output, outputs_[0]};
+        return output;
+    }
+
+private:
+    Biquad(double frequency, double resonance)
+        : warp_(std::tan(std::numbers::pi * frequency / SampleRate)),
+          scale_(1 / (1 + warp_ / resonance + warp_ * warp_)),
+          feedback_{2 * (warp_ * warp_ - 1) * scale_, (1 - warp_ / resonance + warp_ * warp_) * scale_} {}
+
+    double warp_;
+    double scale_;
+    std::array<double, 3> forward_{};
+    std::array<double, 2> feedback_;
+    std::array<double, 2> inputs_{};
+    std::array<double, 2> outputs_{};
+};
+
 void FadeOut(Signal& signal, const Take& take) {
     const double fade = std::min(2.5, take.length / 3);
     for (std::size_t index = 0; index < signal.size(); ++index) {
@@ -115,13 +158,64 @@ void FadeOut(Signal& signal, const Take& take) {
 
 }  // namespace
 
+double Loudness(std::span<const float> signal, int channels, double stretch) {
+    // The ear hears little of the deepest bass, and more of what lies above 2 kHz.
+    constexpr double ShelfFrequency = 1682;
+    constexpr double ShelfResonance = 0.7072;
+    constexpr double Shelf = 4;  // dB
+    constexpr double BassFrequency = 38;
+    constexpr double BassResonance = 0.5;
+    constexpr double Offset = -0.691;  // dB, which the weighting adds at 1 kHz
+    constexpr double Block = 0.4;      // seconds
+    constexpr std::size_t Overlap = 4;
+    constexpr double Silence = 70;       // dB below the loudest block
+    constexpr double BelowAverage = 10;  // dB
+
+    const std::size_t frames = signal.size() / channels;
+    std::vector<double> powers(frames + 1);  // summed from the start
+    for (int side = 0; side < channels; ++side) {
+        Biquad shelf = Biquad::HighShelf(ShelfFrequency, ShelfResonance, Shelf);
+        Biquad bass = Biquad::HighPass(BassFrequency, BassResonance);
+        double sum = 0;
+        for (std::size_t frame = 0; frame < frames; ++frame) {
+            const double weighted = bass.Pass(shelf.Pass(signal[frame * channels + side]));
+            sum += weighted * weighted * (channels == 1 ? 2 : 1);
+            powers[frame + 1] += sum;
+        }
+    }
+    const std::size_t window = std::min(frames, SampleCount(stretch > 0 ? stretch : Block));
+    if (window == 0) return -HUGE_VAL;
+    const std::size_t hop = stretch > 0 ? 1 : std::max<std::size_t>(window / Overlap, 1);
+    std::vector<double> windows;
+    for (std::size_t start = 0; start + window <= frames; start += hop) {
+        windows.push_back((powers[start + window] - powers[start]) / static_cast<double>(window));
+    }
+    const auto level = [](double power) { return power > 0 ? Offset + 10 * std::log10(power) : -HUGE_VAL; };
+    if (stretch > 0) return level(std::ranges::max(windows));
+
+    const auto power = [](double decibels) { return Gain(2 * (decibels - Offset)); };
+    const auto averageAbove = [&windows](double gate) {
+        double sum = 0;
+        int counted = 0;
+        for (double mean : windows) {
+            if (mean <= gate) continue;
+            sum += mean;
+            ++counted;
+        }
+        return counted == 0 ? 0.0 : sum / counted;
+    };
+    // Silence does not count, nor then whatever lies far below the average of the rest.
+    const double heard = averageAbove(std::ranges::max(windows) * Gain(-2 * Silence));
+    return level(averageAbove(power(level(heard) - BelowAverage)));
+}
+
 std::vector<std::int16_t> Record(const Score& score, const Take& take, Dice& dice) {
     constexpr double Ceiling = -3;  // dB
     Signal signal = Reverberate(Perform(score, take, dice), take);
     if (!take.loop) FadeOut(signal, take);
-    const double level = LoudestLevel(signal, SampleCount(take.stretch) * take.channels);
-    if (level == 0) throw BakeError("the sound is silent");
-    const double scale = 32767 * std::min(Gain(take.level) / level, Gain(Ceiling) / Peak(signal));
+    const double loudness = Loudness(signal, take.channels, take.stretch);
+    if (!std::isfinite(loudness)) throw BakeError("the sound is silent");
+    const double scale = 32767 * std::min(Gain(take.level - loudness), Gain(Ceiling) / Peak(signal));
     std::vector<std::int16_t> samples(signal.size());
     std::ranges::transform(signal, samples.begin(), [scale](float sample) {
         return static_cast<std::int16_t>(std::lround(scale * sample));

@@ -24,11 +24,17 @@ struct Take {
     int channels = 1;
     // What rings past the end of a loop sounds over its start; any other sound fades to silence.
     bool loop = false;
-    double hall = 2;       // seconds of reverberation
-    double wet = 0.4;      // its strength beside the direct sound
-    double level = -20;    // dB below full scale, of the loudest stretch
-    double stretch = 0.4;  // seconds
+    double hall = 2;     // seconds of reverberation
+    double wet = 0.4;    // its strength beside the direct sound
+    double level = -20;  // the loudness, as `Loudness` measures it
+    double stretch = 0;  // seconds: the loudest stretch of that length is measured, or with 0 the whole
 };
+
+// Of interleaved samples, in dB below full scale, weighted as the ear hears low and high frequencies: a sine
+// of 1 kHz whose peaks reach full scale is at 0. A mono sound counts as played on both speakers. Without a
+// stretch the whole is measured in blocks of 0.4 s, leaving out silence and then any block far quieter than
+// the rest, so that neither pauses nor a dying tail count.
+double Loudness(std::span<const float> signal, int channels, double stretch = 0);
 
 // Interleaved samples, which never reach full scale.
 std::vector<std::int16_t> Record(const Score& score, const Take& take, Dice& dice);
