@@ -17,4 +17,7 @@ inline int iChoixAnkh = ChoixAnkhAucun;
 // Turns to end in a row; -1 until stopped.
 inline int iToursRestants = 0;
 
+// What the last victory left for a game to come, at most 1000. No game takes it up yet.
+inline int iHeritage = 1000;
+
 }  // namespace vanteris

@@ -283,6 +283,7 @@ const Value Values[] = {
     Global("direct", bInterDirect),
     Global("ankh-choice", iChoixAnkh),
     Global("turns-left", iToursRestants),
+    Global("heritage", iHeritage),
     Global("power-phase", cPhasePouvoir),
     Global("chosen-power", iPouvoirChoisi),
     {"pending-order",

@@ -1,14 +1,19 @@
 // What befalls the player's god: sleep, a power it cannot pay for, victory and defeat.
 
+#include <algorithm>
+
 #include "base/game_folders.h"
 #include "base/settings.h"
 #include "engine/sound/sound.h"
+#include "rules/powers/effects.h"
 #include "screens/common/clip.h"
 #include "screens/common/reserve_gauge.h"
 #include "screens/common/running_game.h"
 #include "screens/common/turn_outcome.h"
 #include "screens/entries.h"
+#include "state/action_files.h"
 #include "state/partie.h"
+#include "state/power_ids.h"
 #include "state/reseau.h"
 #include "state/screen_history.h"
 #include "state/selection.h"
@@ -60,6 +65,7 @@ public:
         film.emplace("ANIM\\JoueurGagne.mvq");
         PlayMusic("MUS\\FinGagne.wav");
         Loop();
+        Inherit();
         PlayMusic();
         CloseGame();
     }
@@ -87,6 +93,17 @@ private:
         playAgain = AddTextButton(UiText(TxtPlayAgain), PlayAgainAt);
         mainMenu = AddTextButton(UiText(TxtMainMenu), MainMenuAt);
         ShowMouseCursor();
+    }
+
+    // A god that can dissolve bubbles takes a share of the world it leaves. The game is over, so no order
+    // of it may reach a host.
+    static void Inherit() {
+        constexpr int LargestHeritage = 1000;
+        if (!pMemDieu || !pMemDieu->pLIdPouv.Contains(PouvDegenesBulle)) return;
+        const MutedOrders muted;
+        ActionCourante = {};
+        iHeritage =
+            std::min(fnPouvUtilise(PouvHeritage, pMemDieu, PartieEnCours, ActionCourante), LargestHeritage);
     }
 
     // The next game keeps the settings. A running game counts the player among its gods; a new one does not.
