@@ -42,7 +42,8 @@ TEST_F(Pictures, ThousandsOfTranslucentColoursBlendTrulyInEveryFormat) {
     }
     for (const auto& [format, tolerance] : {std::pair{SpriteFormat::Colour, 17},
                                             {SpriteFormat::Tintable, 64},
-                                            {SpriteFormat::Recolourable, 64}}) {
+                                            {SpriteFormat::Recolourable, 64},
+                                            {SpriteFormat::Indexed, 64}}) {
         const Bytes file = WriteSprite({&picture, 1}, {format});
         const Image shown = DecodeFrames("a.spr", file, White).at(0).image;
         int worst = 0;
@@ -51,7 +52,10 @@ TEST_F(Pictures, ThousandsOfTranslucentColoursBlendTrulyInEveryFormat) {
             worst = std::max(worst, Difference(shown.pixels[i], Mix(White, pixel, pixel.a / 255.0)));
         }
         EXPECT_LE(worst, tolerance);
-        EXPECT_EQ(ReadSprite(file)->IsGlyph(), format != SpriteFormat::Colour);
+        const SpritePtr sprite = ReadSprite(file);
+        EXPECT_TRUE(sprite && sprite->HasColours());
+        EXPECT_EQ(sprite->IsGlyph(),
+                  format == SpriteFormat::Tintable || format == SpriteFormat::Recolourable);
     }
     const SpritePtr mask = ReadSprite(WriteSprite({&picture, 1}, {SpriteFormat::Mask}));
     EXPECT_TRUE(mask && mask->IsGlyph() && !mask->HasColours());

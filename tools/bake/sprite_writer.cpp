@@ -14,6 +14,7 @@ int Flags(SpriteFormat format) {
         case SpriteFormat::Colour: return 0xB0;
         case SpriteFormat::Tintable: return 0x74;
         case SpriteFormat::Recolourable: return 0x78;
+        case SpriteFormat::Indexed: return 0x34;
         case SpriteFormat::Mask: break;
     }
     return 0x70;
@@ -30,7 +31,7 @@ public:
         : options_(options), matcher_(palette) {
         file_.Int16(Flags(options.format));
         if (options.format == SpriteFormat::Recolourable) file_.Append(WritePalette32(palette));
-        if (options.format == SpriteFormat::Tintable) {
+        if (options.format == SpriteFormat::Tintable || options.format == SpriteFormat::Indexed) {
             for (std::uint16_t colour : palette) file_.Int16(colour);
             file_.Padding(2 * (PaletteSize - palette.size()));
         }
@@ -93,8 +94,7 @@ private:
 
 Bytes WriteSprite(std::span<const Picture> frames, const SpriteOptions& options) {
     if (options.palette.size() > PaletteSize) throw BakeError("a palette holds 256 colours at most");
-    const bool hasPalette =
-        options.format == SpriteFormat::Tintable || options.format == SpriteFormat::Recolourable;
+    const bool hasPalette = options.format != SpriteFormat::Colour && options.format != SpriteFormat::Mask;
     const bool choose = hasPalette && options.palette.empty();
     return SpriteWriter(options, choose ? SpritePalette(frames, options.dither) : options.palette)
         .Write(frames);

@@ -14,6 +14,7 @@ enum class SpriteFormat {
     Tintable,      // 256 colours.
     Recolourable,  // 256 colours in a 32-bit palette, which the game may replace.
     Mask,          // No colours: for the glyph drawers alone.
+    Indexed,       // 256 colours, drawn only as they are: a byte a pixel where `Colour` takes two.
 };
 
 struct SpriteOptions {

@@ -14,7 +14,7 @@ std::vector<Picture> DrawFrames(const Recipe& recipe) {
 }
 
 Bytes BakeSprite(const Recipe& recipe) {
-    const int format = recipe.Choice("format", {"colour", "tintable", "recolourable", "mask"});
+    const int format = recipe.Choice("format", {"colour", "tintable", "recolourable", "mask", "indexed"});
     return WriteSprite(DrawFrames(recipe), {static_cast<SpriteFormat>(format), DitherOf(recipe)});
 }
 
