@@ -180,7 +180,7 @@ Bytes BakeTerrain(const Recipe& recipe) {
     });
     sheet.Paint(Scatter, [&](int variant) { return Plant(recipe.Get("scatter"), variant); });
     sheet.Paint(Landmarks, [&](int variant) { return Plant(recipe.Get("landmarks"), variant); });
-    return sheet.Write(TerrainSet, SpriteFormat::Colour);
+    return sheet.Write(TerrainSet, SpriteFormat::Indexed);
 }
 
 const Generator terrain("cityterrain", BakeTerrain);
