@@ -121,6 +121,21 @@ TEST_F(MvqWriter, ClipsCodeOnlyWhatChanged) {
     EXPECT_LT(MeanError(second, BackgroundBuffer), 0.5);
 }
 
+TEST_F(MvqWriter, ALastFrameOfItsOwnQualityIsCodedWhole) {
+    const Image busy = Busy();
+    const MvqClipOptions coarse{.quality = 20};
+    const std::size_t single = OpenClip({busy}, coarse);
+    while (NextAnimationFrame(BackgroundBuffer) > 0) continue;
+    const double coarseError = MeanError(busy, BackgroundBuffer);
+
+    MvqClipOptions finished = coarse;
+    finished.lastQuality = 95;
+    EXPECT_GT(OpenClip({busy, busy, busy}, finished), 2 * single);
+    while (NextAnimationFrame(BackgroundBuffer) > 0) continue;
+    EXPECT_LT(MeanError(busy, BackgroundBuffer), coarseError / 2);
+    EXPECT_THROW(MvqClipWriter({.overlay = true, .lastQuality = 95}), BakeError);
+}
+
 TEST_F(MvqWriter, SlowFadesAreNotLost) {
     std::vector<Image> frames;
     for (int grey = 100; grey <= 116; grey += 2)

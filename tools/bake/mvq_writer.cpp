@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "bake/error.h"
@@ -216,23 +217,35 @@ struct MvqClipWriter::State {
     FileWriter file;
     // Each block as it was when last coded, so that slow changes add up until they are noticed.
     std::vector<PixelBlock> coded;
+    // The frame held back until it is known whether it is the last.
+    std::optional<Image> held;
 };
 
-MvqClipWriter::MvqClipWriter(MvqClipOptions options) : state_(std::make_unique<State>(State{options})) {}
+MvqClipWriter::MvqClipWriter(MvqClipOptions options) : state_(std::make_unique<State>(State{options})) {
+    if (options.overlay && options.lastQuality > 0) throw BakeError("an overlay keeps one quality");
+}
 
 MvqClipWriter::~MvqClipWriter() = default;
 
 void MvqClipWriter::Add(const Image& frame) {
     CheckSize(frame);
-    auto& [options, file, coded] = *state_;
+    State& state = *state_;
+    if (state.options.lastQuality <= state.options.quality)
+        return Encode(frame, state.options.quality, false);
+    if (state.held) Encode(*state.held, state.options.quality, false);
+    state.held = frame;
+}
+
+void MvqClipWriter::Encode(const Image& frame, int quality, bool whole) {
+    auto& [options, file, coded, held] = *state_;
     const bool intra = coded.empty();
     coded.resize(BlockCount);
 
-    FrameEncoder encoder(options.quality, intra);
+    FrameEncoder encoder(quality, intra);
     for (int number = 0; number < BlockCount; ++number) {
         PixelBlock block = CutBlock(frame, number);
         const bool visible = !options.overlay || FillHiddenPixels(block);
-        if (intra || (visible && !LooksTheSame(block, coded[number]))) {
+        if (intra || whole || (visible && !LooksTheSame(block, coded[number]))) {
             if (visible) coded[number] = block;
             encoder.Code(coded[number], number);
         } else {
@@ -246,6 +259,13 @@ void MvqClipWriter::Add(const Image& frame) {
     }
 }
 
-Bytes MvqClipWriter::Finish() { return state_->file.Finish(); }
+Bytes MvqClipWriter::Finish() {
+    State& state = *state_;
+    if (state.held) {
+        Encode(*state.held, state.options.lastQuality, true);
+        state.held.reset();
+    }
+    return state.file.Finish();
+}
 
 }  // namespace vanteris::bake

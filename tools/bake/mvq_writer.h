@@ -22,6 +22,9 @@ struct MvqClipOptions {
     // Keeps the frames' alpha. The player lays each frame over what it showed last, so partial alphas
     // accumulate: whatever moves needs alpha 255 over all the ground it ever covers.
     bool overlay = false;
+    // Above `quality`, the last frame is coded whole at this one, for a clip whose last frame stays on the
+    // screen: the frames before it may then be coarser. Not for overlays.
+    int lastQuality = 0;
 };
 
 // Takes a clip frame by frame. Blocks that stay as they were cost almost no time and no space.
@@ -35,6 +38,8 @@ public:
     Bytes Finish();
 
 private:
+    void Encode(const Image& frame, int quality, bool whole);
+
     struct State;
     std::unique_ptr<State> state_;
 };

@@ -18,7 +18,7 @@ Bytes BakeStill(const Recipe& recipe) {
 
 Bytes BakeClip(const Recipe& recipe) {
     const MvqClipOptions options{recipe.Get("quality", MvqClipOptions().quality).Int(),
-                                 recipe.Get("overlay", 0).Flag()};
+                                 recipe.Get("overlay", 0).Flag(), recipe.Get("last", 0).Int()};
     MvqClipWriter writer(options);
     for (const Recipe& frame : recipe.Frames()) {
         Image image = DrawFrame(frame).image;
