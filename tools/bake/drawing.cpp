@@ -44,6 +44,11 @@ Picture Draw(const Recipe& recipe, std::string_view source) {
 
 Picture DrawFrame(const Recipe& frame) {
     Picture picture = Draw(frame, frame.Get("draw").Text());
+    if (const int faintest = frame.Get("faintest", 0).Int(); faintest > 0) {
+        for (Rgba& pixel : picture.image.pixels) {
+            if (pixel.a < faintest) pixel = {};
+        }
+    }
     if (frame.Get("trim", 0).Flag()) picture = Trimmed(picture);
     if (frame.Has("hot")) PlaceHotSpot(picture, frame.Get("hot"));
     return picture;
