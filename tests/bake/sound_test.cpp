@@ -11,12 +11,15 @@
 namespace vanteris::bake {
 namespace {
 
-double StrengthAt(const Signal& signal, double frequency) {
+template <class Samples>
+double StrengthAt(const Samples& signal, double frequency, int rate = SampleRate) {
     std::complex<double> sum;
-    for (std::size_t index = 0; index < std::min(signal.size(), SampleCount(0.4)); ++index) {
-        sum += double{signal[index]} * std::polar(1.0, Tau * frequency * Seconds(index));
+    const auto length = static_cast<std::size_t>(0.4 * rate);
+    for (std::size_t index = 0; index < std::min(signal.size(), length); ++index) {
+        sum += static_cast<double>(signal[index]) *
+               std::polar(1.0, Tau * frequency * static_cast<double>(index) / rate);
     }
-    return std::abs(sum);
+    return std::abs(sum) / static_cast<double>(length);
 }
 
 TEST(Synthesiser, TheGameReadsWhatIsWritten) {
@@ -57,6 +60,23 @@ TEST(Synthesiser, ALoopHasNoSeamAndNothingClips) {
     // The curve goes on across the seam in the direction it had.
     EXPECT_NEAR(samples.front(), 2 * samples.back() - samples[samples.size() - 2], 50);
     EXPECT_GT(*std::max_element(samples.begin(), samples.begin() + 250), 5000);
+}
+
+TEST(Synthesiser, AFileAtALowerRateKeepsTheTuneAndDropsWhatItCannotHold) {
+    const Voice* flute = &FindVoice("flute");
+    // A5 and A8, which half the rate cannot hold and would fold back to 3985 Hz.
+    const Score score{{flute, 0, {.pitch = 81, .hold = 0.8}}, {flute, 0, {.pitch = 117, .hold = 0.8}}};
+    Take take{.length = 1, .hall = 0.1, .wet = 0};
+    Dice dice(1), sameDice(1);
+    const std::vector<std::int16_t> full = Record(score, take, dice);
+    take.rate = SampleRate / 2;
+    const std::vector<std::int16_t> half = Record(score, take, sameDice);
+    EXPECT_EQ(half.size(), full.size() / 2);
+    const double tune = StrengthAt(full, 880), high = StrengthAt(full, 7040);
+    ASSERT_GT(high, tune / 10);
+    // Both are brought to the same loudness, which the high note no longer shares.
+    EXPECT_GT(StrengthAt(half, 880, take.rate), tune);
+    EXPECT_LT(StrengthAt(half, 3985, take.rate), tune / 300);
 }
 
 Signal Sine(double frequency, double amplitude, double seconds) {
@@ -111,16 +131,17 @@ TEST(Synthesiser, LoudnessWeighsAsTheEarDoesAndSkipsSilence) {
 }
 
 TEST(Synthesiser, ATakeComesOutAtItsLevel) {
-    // A steady tone near 1 kHz: a loudness of -26 dB puts its peaks at 0.05 of full scale.
+    // A steady tone near 1 kHz: a loudness of -26 dB puts its peaks at 0.05 of full scale, whatever the rate.
     const Score score{{&FindVoice("glass"), 0, {.pitch = 83, .hold = 2}}};
-    for (int channels : {1, 2}) {
+    for (const auto& [channels, rate] : {std::pair{1, SampleRate}, {2, SampleRate}, {2, 11025}, {1, 16000}}) {
         Dice dice(1);
-        const std::vector<std::int16_t> samples =
-            Record(score, {.length = 2, .channels = channels, .loop = true, .wet = 0, .level = -26}, dice);
+        const std::vector<std::int16_t> samples = Record(
+            score, {.length = 2, .channels = channels, .loop = true, .wet = 0, .level = -26, .rate = rate},
+            dice);
         double energy = 0;
         for (std::int16_t sample : samples) energy += static_cast<double>(sample) * sample;
         const double rms = std::sqrt(energy / static_cast<double>(samples.size()));
-        EXPECT_NEAR(20 * std::log10(rms * std::sqrt(2.0) / 32767), -26, 0.5) << channels;
+        EXPECT_NEAR(20 * std::log10(rms * std::sqrt(2.0) / 32767), -26, 0.5) << channels << " " << rate;
     }
 }
 

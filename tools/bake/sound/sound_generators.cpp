@@ -31,6 +31,9 @@ const Voice* Part(const Recipe& recipe, std::string_view name) {
     return recipe.Has(name) ? &FindVoice(recipe.Get(name).Text()) : nullptr;
 }
 
+// Music is the largest part of the data set, and the synthesiser's voices put little above 5 kHz.
+constexpr int MusicRate = 11025;
+
 Bytes BakeMusic(const Recipe& recipe) {
     Dice dice(recipe.Get("seed", 1).Int());
     const Piece usual;
@@ -49,8 +52,11 @@ Bytes BakeMusic(const Recipe& recipe) {
                     .channels = 2,
                     .hall = Duration(recipe, "hall", 3.2),
                     .wet = Number(recipe, "wet", 0.55),
-                    .level = Number(recipe, "level", -20)};
-    return WriteWav(Record(composition.score, take, dice), take.channels);
+                    .level = Number(recipe, "level", -20),
+                    .rate = recipe.Get("rate", MusicRate).Int()};
+    if (take.rate < 8000 || take.rate > SampleRate)
+        throw BakeError(Format("a rate runs from 8000 to %d", SampleRate));
+    return WriteWav(Record(composition.score, take, dice), take.channels, take.rate);
 }
 
 void AddLayer(Score& score, const Recipe& layer, const Take& take, Dice& dice) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numeric>
+#include <unordered_map>
 
 #include "bake/error.h"
 
@@ -110,14 +111,14 @@ Signal Reverberate(const Stereo& mix, const Take& take) {
 // A second-order section, designed from its analogue prototype with the bilinear transform.
 class Biquad {
 public:
-    static Biquad HighPass(double frequency, double resonance) {
-        Biquad section(frequency, resonance);
+    static Biquad HighPass(double frequency, double resonance, int rate) {
+        Biquad section(frequency, resonance, rate);
         section.forward_ = {1, -2, 1};
         return section;
     }
     // Lifts what lies above `frequency` by `lift` dB.
-    static Biquad HighShelf(double frequency, double resonance, double lift) {
-        Biquad section(frequency, resonance);
+    static Biquad HighShelf(double frequency, double resonance, double lift, int rate) {
+        Biquad section(frequency, resonance, rate);
         const double k = section.warp_;
         const double high = Gain(lift);
         const double band = std::sqrt(high);
@@ -136,8 +137,8 @@ public:
     }
 
 private:
-    Biquad(double frequency, double resonance)
-        : warp_(std::tan(std::numbers::pi * frequency / SampleRate)),
+    Biquad(double frequency, double resonance, int rate)
+        : warp_(std::tan(std::numbers::pi * frequency / rate)),
           scale_(1 / (1 + warp_ / resonance + warp_ * warp_)),
           feedback_{2 * (warp_ * warp_ - 1) * scale_, (1 - warp_ / resonance + warp_ * warp_) * scale_} {}
 
@@ -156,9 +157,58 @@ void FadeOut(Signal& signal, const Take& take) {
     }
 }
 
+// Windowed sinc: the band up to 90 % of the new limit passes, and little beyond the limit folds back. A loop
+// wraps round, so that its seam stays as smooth as it was.
+Signal Resample(const Signal& signal, const Take& take) {
+    constexpr int Reach = 64;  // input samples on either side, at the synthesiser's rate
+    using Weights = std::array<double, 2 * Reach>;
+    const double cutoff = 0.45 * take.rate / SampleRate;  // cycles a sample, at the synthesiser's rate
+    // The weights for an output sample that falls `fraction` / rate after an input one.
+    std::unordered_map<std::int64_t, Weights> known;
+    const auto weightsAt = [&](std::int64_t fraction) -> const Weights& {
+        const auto [entry, isNew] = known.try_emplace(fraction);
+        if (!isNew) return entry->second;
+        double total = 0;
+        for (int tap = 0; tap < 2 * Reach; ++tap) {
+            const double distance = static_cast<double>(fraction) / take.rate + Reach - 1 - tap;
+            const double x = Tau * cutoff * distance;
+            const double sinc = std::abs(x) < 1e-9 ? 1 : std::sin(x) / x;
+            const double window =
+                0.42 + 0.5 * std::cos(Tau / 2 * distance / Reach) + 0.08 * std::cos(Tau * distance / Reach);
+            entry->second[tap] = sinc * window;
+            total += sinc * window;
+        }
+        for (double& weight : entry->second) weight /= total;
+        return entry->second;
+    };
+
+    const auto channels = static_cast<std::size_t>(take.channels);
+    const auto frames = static_cast<std::int64_t>(signal.size() / channels);
+    const std::int64_t outFrames = frames * take.rate / SampleRate;
+    Signal output(static_cast<std::size_t>(outFrames) * channels);
+    for (std::int64_t frame = 0; frame < outFrames; ++frame) {
+        const std::int64_t position = frame * SampleRate;
+        const Weights& weights = weightsAt(position % take.rate);
+        const std::int64_t first = position / take.rate - Reach + 1;
+        for (std::size_t side = 0; side < channels; ++side) {
+            double sum = 0;
+            for (int tap = 0; tap < 2 * Reach; ++tap) {
+                std::int64_t at = first + tap;
+                if (at < 0 || at >= frames) {
+                    if (!take.loop) continue;
+                    at = (at % frames + frames) % frames;
+                }
+                sum += weights[tap] * signal[static_cast<std::size_t>(at) * channels + side];
+            }
+            output[static_cast<std::size_t>(frame) * channels + side] = static_cast<float>(sum);
+        }
+    }
+    return output;
+}
+
 }  // namespace
 
-double Loudness(std::span<const float> signal, int channels, double stretch) {
+double Loudness(std::span<const float> signal, int channels, double stretch, int rate) {
     // The ear hears little of the deepest bass, and more of what lies above 2 kHz.
     constexpr double ShelfFrequency = 1682;
     constexpr double ShelfResonance = 0.7072;
@@ -174,8 +224,8 @@ double Loudness(std::span<const float> signal, int channels, double stretch) {
     const std::size_t frames = signal.size() / channels;
     std::vector<double> powers(frames + 1);  // summed from the start
     for (int side = 0; side < channels; ++side) {
-        Biquad shelf = Biquad::HighShelf(ShelfFrequency, ShelfResonance, Shelf);
-        Biquad bass = Biquad::HighPass(BassFrequency, BassResonance);
+        Biquad shelf = Biquad::HighShelf(ShelfFrequency, ShelfResonance, Shelf, rate);
+        Biquad bass = Biquad::HighPass(BassFrequency, BassResonance, rate);
         double sum = 0;
         for (std::size_t frame = 0; frame < frames; ++frame) {
             const double weighted = bass.Pass(shelf.Pass(signal[frame * channels + side]));
@@ -183,7 +233,8 @@ double Loudness(std::span<const float> signal, int channels, double stretch) {
             powers[frame + 1] += sum;
         }
     }
-    const std::size_t window = std::min(frames, SampleCount(stretch > 0 ? stretch : Block));
+    const std::size_t window =
+        std::min(frames, static_cast<std::size_t>((stretch > 0 ? stretch : Block) * rate));
     if (window == 0) return -HUGE_VAL;
     const std::size_t hop = stretch > 0 ? 1 : std::max<std::size_t>(window / Overlap, 1);
     std::vector<double> windows;
@@ -213,7 +264,9 @@ std::vector<std::int16_t> Record(const Score& score, const Take& take, Dice& dic
     constexpr double Ceiling = -3;  // dB
     Signal signal = Reverberate(Perform(score, take, dice), take);
     if (!take.loop) FadeOut(signal, take);
-    const double loudness = Loudness(signal, take.channels, take.stretch);
+    // Measured on what the file will hold, so that the level keeps.
+    if (take.rate != SampleRate) signal = Resample(signal, take);
+    const double loudness = Loudness(signal, take.channels, take.stretch, take.rate);
     if (!std::isfinite(loudness)) throw BakeError("the sound is silent");
     const double scale = 32767 * std::min(Gain(take.level - loudness), Gain(Ceiling) / Peak(signal));
     std::vector<std::int16_t> samples(signal.size());
@@ -223,7 +276,7 @@ std::vector<std::int16_t> Record(const Score& score, const Take& take, Dice& dic
     return samples;
 }
 
-Bytes WriteWav(std::span<const std::int16_t> samples, int channels) {
+Bytes WriteWav(std::span<const std::int16_t> samples, int channels, int rate) {
     constexpr int HeaderSize = 44;
     constexpr int FormatSize = 16;
     constexpr int PcmTag = 1;
@@ -234,8 +287,8 @@ Bytes WriteWav(std::span<const std::int16_t> samples, int channels) {
     writer.Int32(FormatSize);
     writer.Int16(PcmTag);
     writer.Int16(channels);
-    writer.Int32(SampleRate);
-    writer.Int32(SampleRate * channels * 2);
+    writer.Int32(rate);
+    writer.Int32(rate * channels * 2);
     writer.Int16(channels * 2);
     writer.Int16(16);
     writer.Append(AsBytes("data"));

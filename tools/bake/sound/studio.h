@@ -28,17 +28,20 @@ struct Take {
     double wet = 0.4;    // its strength beside the direct sound
     double level = -20;  // the loudness, as `Loudness` measures it
     double stretch = 0;  // seconds: the loudest stretch of that length is measured, or with 0 the whole
+    // Samples a second in the file. Below the synthesiser's own rate, what the file cannot hold is filtered
+    // out.
+    int rate = SampleRate;
 };
 
 // Of interleaved samples, in dB below full scale, weighted as the ear hears low and high frequencies: a sine
 // of 1 kHz whose peaks reach full scale is at 0. A mono sound counts as played on both speakers. Without a
 // stretch the whole is measured in blocks of 0.4 s, leaving out silence and then any block far quieter than
 // the rest, so that neither pauses nor a dying tail count.
-double Loudness(std::span<const float> signal, int channels, double stretch = 0);
+double Loudness(std::span<const float> signal, int channels, double stretch = 0, int rate = SampleRate);
 
-// Interleaved samples, which never reach full scale.
+// Interleaved samples at the take's rate, which never reach full scale.
 std::vector<std::int16_t> Record(const Score& score, const Take& take, Dice& dice);
 
-Bytes WriteWav(std::span<const std::int16_t> samples, int channels);
+Bytes WriteWav(std::span<const std::int16_t> samples, int channels, int rate = SampleRate);
 
 }  // namespace vanteris::bake
