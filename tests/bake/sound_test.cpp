@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <complex>
 #include <set>
+#include <tuple>
 
 #include "bake/sound/composer.h"
 #include "engine/sound/wave_file.h"
@@ -52,14 +53,19 @@ TEST(Synthesiser, NoVoiceClicksAtEitherEnd) {
 }
 
 TEST(Synthesiser, ALoopHasNoSeamAndNothingClips) {
-    Dice dice(1);
-    const Score score{{&FindVoice("glass"), 0.6, {.pitch = 45, .hold = 0.6}}};
-    const std::vector<std::int16_t> samples = Record(score, {.length = 1, .loop = true, .level = 0}, dice);
-    // Three decibels below full scale.
-    EXPECT_NEAR(std::max<int>(std::ranges::max(samples), -std::ranges::min(samples)), 23197, 1);
-    // The curve goes on across the seam in the direction it had.
-    EXPECT_NEAR(samples.front(), 2 * samples.back() - samples[samples.size() - 2], 50);
-    EXPECT_GT(*std::max_element(samples.begin(), samples.begin() + 250), 5000);
+    for (int rate : {SampleRate, SampleRate / 2}) {
+        Dice dice(1);
+        const Score score{{&FindVoice("glass"), 0.6, {.pitch = 45, .hold = 0.6}}};
+        const std::vector<std::int16_t> samples =
+            Record(score, {.length = 1, .loop = true, .level = 0, .rate = rate}, dice).samples;
+        // Three decibels below full scale.
+        EXPECT_NEAR(std::max<int>(std::ranges::max(samples), -std::ranges::min(samples)), 23197, 1) << rate;
+        // The curve goes on across the seam in the direction it had.
+        EXPECT_NEAR(samples.front(), 2 * samples.back() - samples[samples.size() - 2], 50 * SampleRate / rate)
+            << rate;
+        EXPECT_GT(*std::max_element(samples.begin(), samples.begin() + 250 * rate / SampleRate), 5000)
+            << rate;
+    }
 }
 
 TEST(Synthesiser, AFileAtALowerRateKeepsTheTuneAndDropsWhatItCannotHold) {
@@ -68,15 +74,25 @@ TEST(Synthesiser, AFileAtALowerRateKeepsTheTuneAndDropsWhatItCannotHold) {
     const Score score{{flute, 0, {.pitch = 81, .hold = 0.8}}, {flute, 0, {.pitch = 117, .hold = 0.8}}};
     Take take{.length = 1, .hall = 0.1, .wet = 0};
     Dice dice(1), sameDice(1);
-    const std::vector<std::int16_t> full = Record(score, take, dice);
+    const std::vector<std::int16_t> full = Record(score, take, dice).samples;
     take.rate = SampleRate / 2;
-    const std::vector<std::int16_t> half = Record(score, take, sameDice);
+    const std::vector<std::int16_t> half = Record(score, take, sameDice).samples;
     EXPECT_EQ(half.size(), full.size() / 2);
     const double tune = StrengthAt(full, 880), high = StrengthAt(full, 7040);
     ASSERT_GT(high, tune / 10);
     // Both are brought to the same loudness, which the high note no longer shares.
     EXPECT_GT(StrengthAt(half, 880, take.rate), tune);
     EXPECT_LT(StrengthAt(half, 3985, take.rate), tune / 300);
+}
+
+TEST(Synthesiser, AnyRateIsTheLowestThatLosesNothingToBeHeard) {
+    for (const auto& [voice, pitch, rate] : {std::tuple{"flute", 69, 11025}, {"hiss", 100, SampleRate}}) {
+        Dice dice(1);
+        const Score score{{&FindVoice(voice), 0, {.pitch = static_cast<double>(pitch), .hold = 0.5}}};
+        const Recording recording = Record(score, {.length = 1, .rate = AnyRate}, dice);
+        EXPECT_EQ(recording.rate, rate) << voice;
+        EXPECT_NEAR(static_cast<double>(recording.samples.size()), rate, 1) << voice;
+    }
 }
 
 Signal Sine(double frequency, double amplitude, double seconds) {
@@ -135,9 +151,11 @@ TEST(Synthesiser, ATakeComesOutAtItsLevel) {
     const Score score{{&FindVoice("glass"), 0, {.pitch = 83, .hold = 2}}};
     for (const auto& [channels, rate] : {std::pair{1, SampleRate}, {2, SampleRate}, {2, 11025}, {1, 16000}}) {
         Dice dice(1);
-        const std::vector<std::int16_t> samples = Record(
-            score, {.length = 2, .channels = channels, .loop = true, .wet = 0, .level = -26, .rate = rate},
-            dice);
+        const std::vector<std::int16_t> samples =
+            Record(score,
+                   {.length = 2, .channels = channels, .loop = true, .wet = 0, .level = -26, .rate = rate},
+                   dice)
+                .samples;
         double energy = 0;
         for (std::int16_t sample : samples) energy += static_cast<double>(sample) * sample;
         const double rms = std::sqrt(energy / static_cast<double>(samples.size()));

@@ -31,8 +31,12 @@ const Voice* Part(const Recipe& recipe, std::string_view name) {
     return recipe.Has(name) ? &FindVoice(recipe.Get(name).Text()) : nullptr;
 }
 
-// Music is the largest part of the data set, and the synthesiser's voices put little above 5 kHz.
-constexpr int MusicRate = 11025;
+int Rate(const Recipe& recipe) {
+    const int rate = recipe.Get("rate", AnyRate).Int();
+    if (rate != AnyRate && (rate < 8000 || rate > SampleRate))
+        throw BakeError(Format("a rate runs from 8000 to %d", SampleRate));
+    return rate;
+}
 
 Bytes BakeMusic(const Recipe& recipe) {
     Dice dice(recipe.Get("seed", 1).Int());
@@ -53,10 +57,9 @@ Bytes BakeMusic(const Recipe& recipe) {
                     .hall = Duration(recipe, "hall", 3.2),
                     .wet = Number(recipe, "wet", 0.55),
                     .level = Number(recipe, "level", -20),
-                    .rate = recipe.Get("rate", MusicRate).Int()};
-    if (take.rate < 8000 || take.rate > SampleRate)
-        throw BakeError(Format("a rate runs from 8000 to %d", SampleRate));
-    return WriteWav(Record(composition.score, take, dice), take.channels, take.rate);
+                    .rate = Rate(recipe)};
+    const Recording recording = Record(composition.score, take, dice);
+    return WriteWav(recording.samples, take.channels, recording.rate);
 }
 
 void AddLayer(Score& score, const Recipe& layer, const Take& take, Dice& dice) {
@@ -101,10 +104,12 @@ Bytes BakeSound(const Recipe& recipe) {
                     .hall = Duration(recipe, "hall", 1.6),
                     .wet = Number(recipe, "wet", 0.5),
                     .level = Number(recipe, "level", -16),
-                    .stretch = loop || length > Short ? 0 : Moment};
+                    .stretch = loop || length > Short ? 0 : Moment,
+                    .rate = Rate(recipe)};
     Score score;
     for (const Recipe& layer : recipe.Frames()) AddLayer(score, layer, take, dice);
-    return WriteWav(Record(score, take, dice), take.channels);
+    const Recording recording = Record(score, take, dice);
+    return WriteWav(recording.samples, take.channels, recording.rate);
 }
 
 const Generator music("music", BakeMusic);

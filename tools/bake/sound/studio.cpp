@@ -158,11 +158,12 @@ void FadeOut(Signal& signal, const Take& take) {
 }
 
 // Windowed sinc: the band up to 90 % of the new limit passes, and little beyond the limit folds back. A loop
-// wraps round, so that its seam stays as smooth as it was.
-Signal Resample(const Signal& signal, const Take& take) {
+// wraps round, so that its seam stays as smooth as it was. The filter is that of `limitRate`, and only every
+// `every`th output frame is made.
+Signal Resample(const Signal& signal, const Take& take, int rate, int limitRate, int every = 1) {
     constexpr int Reach = 64;  // input samples on either side, at the synthesiser's rate
     using Weights = std::array<double, 2 * Reach>;
-    const double cutoff = 0.45 * take.rate / SampleRate;  // cycles a sample, at the synthesiser's rate
+    const double cutoff = 0.45 * limitRate / SampleRate;  // cycles a sample, at the synthesiser's rate
     // The weights for an output sample that falls `fraction` / rate after an input one.
     std::unordered_map<std::int64_t, Weights> known;
     const auto weightsAt = [&](std::int64_t fraction) -> const Weights& {
@@ -170,7 +171,7 @@ Signal Resample(const Signal& signal, const Take& take) {
         if (!isNew) return entry->second;
         double total = 0;
         for (int tap = 0; tap < 2 * Reach; ++tap) {
-            const double distance = static_cast<double>(fraction) / take.rate + Reach - 1 - tap;
+            const double distance = static_cast<double>(fraction) / rate + Reach - 1 - tap;
             const double x = Tau * cutoff * distance;
             const double sinc = std::abs(x) < 1e-9 ? 1 : std::sin(x) / x;
             const double window =
@@ -184,26 +185,45 @@ Signal Resample(const Signal& signal, const Take& take) {
 
     const auto channels = static_cast<std::size_t>(take.channels);
     const auto frames = static_cast<std::int64_t>(signal.size() / channels);
-    const std::int64_t outFrames = frames * take.rate / SampleRate;
-    Signal output(static_cast<std::size_t>(outFrames) * channels);
-    for (std::int64_t frame = 0; frame < outFrames; ++frame) {
+    const std::int64_t outFrames = frames * rate / SampleRate;
+    Signal output;
+    output.reserve(static_cast<std::size_t>((outFrames + every - 1) / every) * channels);
+    for (std::int64_t frame = 0; frame < outFrames; frame += every) {
         const std::int64_t position = frame * SampleRate;
-        const Weights& weights = weightsAt(position % take.rate);
-        const std::int64_t first = position / take.rate - Reach + 1;
+        const Weights& weights = weightsAt(position % rate);
+        const std::int64_t first = position / rate - Reach + 1;
+        const bool inside = first >= 0 && first + 2 * Reach <= frames;
         for (std::size_t side = 0; side < channels; ++side) {
             double sum = 0;
             for (int tap = 0; tap < 2 * Reach; ++tap) {
                 std::int64_t at = first + tap;
-                if (at < 0 || at >= frames) {
+                if (!inside && (at < 0 || at >= frames)) {
                     if (!take.loop) continue;
                     at = (at % frames + frames) % frames;
                 }
                 sum += weights[tap] * signal[static_cast<std::size_t>(at) * channels + side];
             }
-            output[static_cast<std::size_t>(frame) * channels + side] = static_cast<float>(sum);
+            output.push_back(static_cast<float>(sum));
         }
     }
     return output;
+}
+
+// The lowest rate that loses only a faint enough share of the sound's energy to go unheard beside the rest.
+int LowestFaithfulRate(const Signal& signal, const Take& take) {
+    constexpr double Unheard = -36;  // dB
+    constexpr int Every = 8;         // a sample of the samples is enough to judge by
+    const double whole = std::inner_product(signal.begin(), signal.end(), signal.begin(), 0.0);
+    const auto channels = static_cast<std::size_t>(take.channels);
+    for (int rate : {11025, 16000}) {
+        const Signal kept = Resample(signal, take, SampleRate, rate, Every);
+        double lost = 0;
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            lost += std::pow(signal[i / channels * Every * channels + i % channels] - kept[i], 2);
+        }
+        if (lost * Every <= whole * Gain(2 * Unheard)) return rate;
+    }
+    return SampleRate;
 }
 
 }  // namespace
@@ -260,20 +280,21 @@ double Loudness(std::span<const float> signal, int channels, double stretch, int
     return level(averageAbove(power(level(heard) - BelowAverage)));
 }
 
-std::vector<std::int16_t> Record(const Score& score, const Take& take, Dice& dice) {
+Recording Record(const Score& score, const Take& take, Dice& dice) {
     constexpr double Ceiling = -3;  // dB
     Signal signal = Reverberate(Perform(score, take, dice), take);
     if (!take.loop) FadeOut(signal, take);
     // Measured on what the file will hold, so that the level keeps.
-    if (take.rate != SampleRate) signal = Resample(signal, take);
-    const double loudness = Loudness(signal, take.channels, take.stretch, take.rate);
+    const int rate = take.rate == AnyRate ? LowestFaithfulRate(signal, take) : take.rate;
+    if (rate != SampleRate) signal = Resample(signal, take, rate, rate);
+    const double loudness = Loudness(signal, take.channels, take.stretch, rate);
     if (!std::isfinite(loudness)) throw BakeError("the sound is silent");
     const double scale = 32767 * std::min(Gain(take.level - loudness), Gain(Ceiling) / Peak(signal));
     std::vector<std::int16_t> samples(signal.size());
     std::ranges::transform(signal, samples.begin(), [scale](float sample) {
         return static_cast<std::int16_t>(std::lround(scale * sample));
     });
-    return samples;
+    return {std::move(samples), rate};
 }
 
 Bytes WriteWav(std::span<const std::int16_t> samples, int channels, int rate) {

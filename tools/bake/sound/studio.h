@@ -29,9 +29,11 @@ struct Take {
     double level = -20;  // the loudness, as `Loudness` measures it
     double stretch = 0;  // seconds: the loudest stretch of that length is measured, or with 0 the whole
     // Samples a second in the file. Below the synthesiser's own rate, what the file cannot hold is filtered
-    // out.
+    // out. `AnyRate` takes the lowest of 11025, 16000 and 22050 that keeps all but a share too faint to hear.
     int rate = SampleRate;
 };
+
+constexpr int AnyRate = 0;
 
 // Of interleaved samples, in dB below full scale, weighted as the ear hears low and high frequencies: a sine
 // of 1 kHz whose peaks reach full scale is at 0. A mono sound counts as played on both speakers. Without a
@@ -39,8 +41,12 @@ struct Take {
 // the rest, so that neither pauses nor a dying tail count.
 double Loudness(std::span<const float> signal, int channels, double stretch = 0, int rate = SampleRate);
 
-// Interleaved samples at the take's rate, which never reach full scale.
-std::vector<std::int16_t> Record(const Score& score, const Take& take, Dice& dice);
+struct Recording {
+    std::vector<std::int16_t> samples;  // interleaved, and never at full scale
+    int rate;
+};
+
+Recording Record(const Score& score, const Take& take, Dice& dice);
 
 Bytes WriteWav(std::span<const std::int16_t> samples, int channels, int rate = SampleRate);
 
