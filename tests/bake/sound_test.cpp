@@ -86,12 +86,15 @@ TEST(Synthesiser, AFileAtALowerRateKeepsTheTuneAndDropsWhatItCannotHold) {
 }
 
 TEST(Synthesiser, AnyRateIsTheLowestThatLosesNothingToBeHeard) {
-    for (const auto& [voice, pitch, rate] : {std::tuple{"flute", 69, 11025}, {"hiss", 100, SampleRate}}) {
+    // The flute's A4 fits in the lowest rate unless a floor is set; the hiss needs every sample.
+    const std::tuple<const char*, int, int, int> cases[] = {
+        {"flute", 69, LowestRate, 8000}, {"flute", 69, 11025, 11025}, {"hiss", 100, LowestRate, SampleRate}};
+    for (const auto& [voice, pitch, lowest, rate] : cases) {
         Dice dice(1);
         const Score score{{&FindVoice(voice), 0, {.pitch = static_cast<double>(pitch), .hold = 0.5}}};
-        const Recording recording = Record(score, {.length = 1, .rate = AnyRate}, dice);
-        EXPECT_EQ(recording.rate, rate) << voice;
-        EXPECT_NEAR(static_cast<double>(recording.samples.size()), rate, 1) << voice;
+        const Recording recording = Record(score, {.length = 1, .rate = AnyRate, .lowestRate = lowest}, dice);
+        EXPECT_EQ(recording.rate, rate) << voice << " " << lowest;
+        EXPECT_NEAR(static_cast<double>(recording.samples.size()), rate, 1) << voice << " " << lowest;
     }
 }
 

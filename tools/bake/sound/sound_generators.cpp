@@ -31,10 +31,13 @@ const Voice* Part(const Recipe& recipe, std::string_view name) {
     return recipe.Has(name) ? &FindVoice(recipe.Get(name).Text()) : nullptr;
 }
 
-int Rate(const Recipe& recipe) {
+// A quiet sound may go down to the lowest rate, but music keeps the brightness of its voices.
+constexpr int LowestMusicRate = 11025;
+
+int Rate(const Recipe& recipe, int lowest) {
     const int rate = recipe.Get("rate", AnyRate).Int();
-    if (rate != AnyRate && (rate < 8000 || rate > SampleRate))
-        throw BakeError(Format("a rate runs from 8000 to %d", SampleRate));
+    if (rate != AnyRate && (rate < lowest || rate > SampleRate))
+        throw BakeError(Format("a rate runs from %d to %d", lowest, SampleRate));
     return rate;
 }
 
@@ -57,7 +60,8 @@ Bytes BakeMusic(const Recipe& recipe) {
                     .hall = Duration(recipe, "hall", 3.2),
                     .wet = Number(recipe, "wet", 0.55),
                     .level = Number(recipe, "level", -20),
-                    .rate = Rate(recipe)};
+                    .rate = Rate(recipe, LowestMusicRate),
+                    .lowestRate = LowestMusicRate};
     const Recording recording = Record(composition.score, take, dice);
     return WriteWav(recording.samples, take.channels, recording.rate);
 }
@@ -105,7 +109,7 @@ Bytes BakeSound(const Recipe& recipe) {
                     .wet = Number(recipe, "wet", 0.5),
                     .level = Number(recipe, "level", -16),
                     .stretch = loop || length > Short ? 0 : Moment,
-                    .rate = Rate(recipe)};
+                    .rate = Rate(recipe, LowestRate)};
     Score score;
     for (const Recipe& layer : recipe.Frames()) AddLayer(score, layer, take, dice);
     const Recording recording = Record(score, take, dice);

@@ -215,7 +215,8 @@ int LowestFaithfulRate(const Signal& signal, const Take& take) {
     constexpr int Every = 8;         // a sample of the samples is enough to judge by
     const double whole = std::inner_product(signal.begin(), signal.end(), signal.begin(), 0.0);
     const auto channels = static_cast<std::size_t>(take.channels);
-    for (int rate : {11025, 16000}) {
+    for (int rate : {8000, 11025, 16000}) {
+        if (rate < take.lowestRate) continue;
         const Signal kept = Resample(signal, take, SampleRate, rate, Every);
         double lost = 0;
         for (std::size_t i = 0; i < kept.size(); ++i) {

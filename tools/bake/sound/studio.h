@@ -19,6 +19,9 @@ struct Event {
 
 using Score = std::vector<Event>;
 
+constexpr int AnyRate = 0;
+constexpr int LowestRate = 8000;
+
 struct Take {
     double length;
     int channels = 1;
@@ -29,11 +32,11 @@ struct Take {
     double level = -20;  // the loudness, as `Loudness` measures it
     double stretch = 0;  // seconds: the loudest stretch of that length is measured, or with 0 the whole
     // Samples a second in the file. Below the synthesiser's own rate, what the file cannot hold is filtered
-    // out. `AnyRate` takes the lowest of 11025, 16000 and 22050 that keeps all but a share too faint to hear.
+    // out. `AnyRate` takes the lowest of 8000, 11025, 16000 and 22050, from `lowestRate` up, that keeps all
+    // but a share too faint to hear.
     int rate = SampleRate;
+    int lowestRate = LowestRate;
 };
-
-constexpr int AnyRate = 0;
 
 // Of interleaved samples, in dB below full scale, weighted as the ear hears low and high frequencies: a sine
 // of 1 kHz whose peaks reach full scale is at 0. A mono sound counts as played on both speakers. Without a
