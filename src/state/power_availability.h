@@ -43,6 +43,8 @@ RecordList<Pouvoir> ListPowersIf(const RecordList<Pouvoir>& pouvoirs, Predicate 
 }
 
 RecordList<Pouvoir> ifnListePouvAchetables(const Dieu& dieu, const RecordList<Pouvoir>& pouvoirs);
+// The shop's categories (`Pouvoir::cClassePouv`) run from 0 to one below this.
+constexpr int NbCategoriesPouvoir = 12;
 // For the player's god.
 RecordList<Pouvoir> ifnListePouvAchetablesCategorie(int category);
 // The starting powers; a negative ceiling ignores what they cost.

@@ -15,7 +15,6 @@
 namespace vanteris {
 namespace {
 
-constexpr int PowerCategories = 12;
 constexpr int MostLevels = 6;
 constexpr int CheapestNode = aiPrixNode[1][0];
 
@@ -33,7 +32,7 @@ bool CanCreateSpecialNode(const Dieu& god) {
 }
 
 bool CanBuyPowers() {
-    for (int category = 0; category < PowerCategories; ++category) {
+    for (int category = 0; category < NbCategoriesPouvoir; ++category) {
         if (!ifnListePouvAchetablesCategorie(category).empty()) return true;
     }
     return false;

@@ -32,7 +32,6 @@ constexpr double LeadToAttackChaos = 5;
 
 constexpr std::array Needs = {PouvDegenesNode,    PouvVueUnivers, PouvFluxDivin,   PouvGuerison,
                               PouvConvertitAthee, PouvRencontre,  PouvDrainEnergie};
-constexpr int ShopCategories = 12;
 
 // Whether the picker offers the power on that screen.
 bool CanPick(const Dieu& dieu, int power, int screen, const Node& node) {
@@ -71,7 +70,7 @@ void AddWithPrerequisites(int power, Ident& powers) {
 void Shop(Dieu& dieu) {
     Ident needed;
     for (int power : Needs) AddWithPrerequisites(power, needed);
-    for (int category = 0; category < ShopCategories; ++category) {
+    for (int category = 0; category < NbCategoriesPouvoir; ++category) {
         for (const Pouvoir& pouvoir : ifnListePouvAchetablesCategorie(category)) {
             const bool isNeeded = needed.Contains(pouvoir.iIdent);
             // Some domains do their people harm.

@@ -24,7 +24,6 @@
 namespace vanteris {
 namespace {
 
-constexpr int Categories = 12;
 constexpr Point FirstTabAt = {10, 10};
 constexpr int TabStep = 15;
 constexpr int Rows = 9;
@@ -65,7 +64,7 @@ protected:
     virtual void Acquire(const Pouvoir& power) = 0;
 
     virtual void Mount() {
-        for (int tab = 0; tab < Categories; ++tab)
+        for (int tab = 0; tab < NbCategoriesPouvoir; ++tab)
             tabs[tab] = AddTextButton("", FirstTabAt + Point{0, TabStep * tab}, TabLook);
         for (int row = 0; row < Rows; ++row)
             rows[row] = AddTextButton("", FirstRowAt + Point{0, RowStep * row}, RowLook);
@@ -77,7 +76,7 @@ protected:
 
 private:
     void Restock() {
-        for (int tab = 0; tab < Categories; ++tab) {
+        for (int tab = 0; tab < NbCategoriesPouvoir; ++tab) {
             SetText(tabs[tab], Format("%s (%d)", UiText(TxtFirstPowerCategory + tab), OnOffer(tab).Count()));
             SetTextColours(tabs[tab], tab == currentTab ? ButtonStates{} : OtherTabColours);
         }
@@ -103,7 +102,7 @@ private:
 
     void OnEvent() override {
         if (ankh.Chosen()) return LeaveBack();
-        for (int tab = 0; tab < Categories; ++tab) {
+        for (int tab = 0; tab < NbCategoriesPouvoir; ++tab) {
             if (tab == currentTab || !Clicked(tabs[tab])) continue;
             currentTab = tab;
             return Restock();
@@ -136,7 +135,7 @@ private:
     int currentTab = 0;
     RecordList<Pouvoir> stock;
     std::vector<const Pouvoir*> powers;  // of `stock`, cheapest first
-    std::array<WidgetId, Categories> tabs;
+    std::array<WidgetId, NbCategoriesPouvoir> tabs;
     std::array<WidgetId, Rows> rows;
     WidgetId price;
     WidgetId gauge;
