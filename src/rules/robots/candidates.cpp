@@ -1,6 +1,7 @@
 #include "rules/robots/candidates.h"
 
 #include "base/random.h"
+#include "base/sphere_geometry.h"
 #include "rules/powers/parameters.h"
 #include "state/partie.h"
 #include "state/power_availability.h"
@@ -19,8 +20,11 @@ constexpr int FirstInhabitant = 1;
 constexpr std::array InhabitantKinds = {CibleHabitant,  CibleAdorateurs, CiblePieux,     CibleFideles,
                                         CibleInfideles, CibleAthees,     CibleHeretiques};
 
-int DrawAzimuth() { return Rand() % 720; }
-int DrawElevation() { return 180 - Rand() % 360; }
+constexpr int HalfDegreesPerHalfTurn = HalfDegreesPerTurn / 2;
+
+// In half-degrees: all round, and from pole to pole.
+int DrawAzimuth() { return Rand() % HalfDegreesPerTurn; }
+int DrawElevation() { return HalfDegreesPerHalfTurn / 2 - Rand() % HalfDegreesPerHalfTurn; }
 
 class Lister {
 public:
@@ -101,8 +105,8 @@ private:
         for (const DefRace& race : partie_.pLRaces) {
             if ((races && !races->Contains(race.iIdent)) || !RobotMayCreate(race, dieu_, node)) continue;
             Candidate& candidate = candidates_.emplace_back(NewPopulation(creation, race, bulle, node));
-            candidate.dParam1 = DrawAzimuth() / 720.0;
-            candidate.dParam2 = DrawElevation() / 360.0;
+            candidate.dParam1 = DrawAzimuth() / static_cast<double>(HalfDegreesPerTurn);
+            candidate.dParam2 = DrawElevation() / static_cast<double>(HalfDegreesPerHalfTurn);
         }
     }
 
