@@ -78,8 +78,9 @@ Crowding CrowdingOf(const Pop& pop) {
 double NaturalRate(const Pop& pop, const Node& node) {
     const auto& carac = pop.race.aiCarac;
     const double sickness = node.cClasseNode != NodeNursery && pop.iEpidemie > 0 ? pop.iEpidemie * 0.0001 : 0;
-    return (13.0 - carac[CaracLongevite]) / 12 * (1 + carac[CaracFecondite] / 12.0) *
-           (1 + pop.iCivilisation / 12.0) * (1 - sickness) * 0.3;
+    constexpr double Scale = CaracMax;
+    return (Scale + 1 - carac[CaracLongevite]) / Scale * (1 + carac[CaracFecondite] / Scale) *
+           (1 + pop.iCivilisation / Scale) * (1 - sickness) * 0.3;
 }
 
 bool LacksMana(const Pop& pop, const Node& node) {
@@ -190,7 +191,7 @@ int ChanceOfProgress(const Pop& pop, const Node& node, const Dieu* dieu) {
     const TechnologyStep& step = TechnologySteps[level];
     const Crowding crowding = CrowdingOf(pop);
     const double pressure = std::min(crowding.inhabitants * crowding.density / step.inhabitants, 25.0);
-    const int wisdom = MulDiv(pop.iAge / step.age, pop.race.aiCarac[CaracIntelligence], 12);
+    const int wisdom = MulDiv(pop.iAge / step.age, pop.race.aiCarac[CaracIntelligence], CaracMax);
     int chance = Saturate(std::floor(10 * pressure * level / (level * level + 1) + wisdom));
     for (PowerId power : {PouvClasse12, PouvClasse16, PouvClasse19}) {
         if (Knows(dieu, power)) chance = Saturate(chance * 1.25);
