@@ -70,14 +70,6 @@ void fnAjoutePouv(RecordList<Pouvoir>& pouvoirs, Pouvoir pouvoir) {
     pouvoirs.Append(std::move(pouvoir));
 }
 
-Pouvoir* ifnRechPouv_Nr(int number, RecordList<Pouvoir>& pouvoirs) {
-    return SearchByNumber("ifnRechPouv_Nr", number, pouvoirs);
-}
-
-const Pouvoir* ifnRechPouv_Nr(int number, const RecordList<Pouvoir>& pouvoirs) {
-    return SearchByNumber("ifnRechPouv_Nr", number, pouvoirs);
-}
-
 std::vector<const Pouvoir*> PowersInOrder(const RecordList<Pouvoir>& pouvoirs, OrdrePouv order) {
     const auto precedes = [order](const Pouvoir* a, const Pouvoir* b) { return Precedes(*a, *b, order); };
     std::vector<const Pouvoir*> sorted;

@@ -65,8 +65,9 @@ void fnRazListesPouv(Pouvoir& pouvoir);
 void fnAjoutePouv(RecordList<Pouvoir>& pouvoirs, Pouvoir pouvoir);
 inline void fnSupprimePouv(RecordList<Pouvoir>& pouvoirs, int number) { pouvoirs.Remove(number); }
 
-Pouvoir* ifnRechPouv_Nr(int number, RecordList<Pouvoir>& pouvoirs);
-const Pouvoir* ifnRechPouv_Nr(int number, const RecordList<Pouvoir>& pouvoirs);
+inline auto* ifnRechPouv_Nr(int number, auto& pouvoirs) {
+    return SearchByNumber("ifnRechPouv_Nr", number, pouvoirs);
+}
 
 // All ascending; `Achat` is by purchase cost, then by name.
 enum class OrdrePouv { Insertion = 0, Numero = 1, Achat = 2, Usage = 3 };

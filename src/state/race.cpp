@@ -67,14 +67,6 @@ void fnAjouteDefRace(RecordList<DefRace>& races, DefRace race) {
     races.Append(std::move(race));
 }
 
-DefRace* ifnRechDefRace_Nr(int number, RecordList<DefRace>& races) {
-    return SearchByNumber("ifnRechDefRace_Nr", number, races);
-}
-
-const DefRace* ifnRechDefRace_Nr(int number, const RecordList<DefRace>& races) {
-    return SearchByNumber("ifnRechDefRace_Nr", number, races);
-}
-
 int ifnValeurRace(const DefRace& race) {
     const std::int64_t sum = std::accumulate(race.aiCarac.begin(), race.aiCarac.end(), std::int64_t{0});
     return Saturate((1 + sum) * 100 / CaracCount);

@@ -70,8 +70,9 @@ struct DefRace : Watched {
 void fnAjouteDefRace(RecordList<DefRace>& races, DefRace race);
 inline void fnSupprimeDefRace(RecordList<DefRace>& races, int number) { races.Remove(number); }
 
-DefRace* ifnRechDefRace_Nr(int number, RecordList<DefRace>& races);
-const DefRace* ifnRechDefRace_Nr(int number, const RecordList<DefRace>& races);
+inline auto* ifnRechDefRace_Nr(int number, auto& races) {
+    return SearchByNumber("ifnRechDefRace_Nr", number, races);
+}
 
 int ifnValeurRace(const DefRace& race);
 
