@@ -30,6 +30,10 @@ constexpr Point OrbPos[OrbCount] = {{68, 42}, {67, 23}, {87, 33}, {94, 44}, {90,
 
 constexpr int PanelBase = 1;
 constexpr int PanelOverlay = 0;
+// Where each panel's overlay frame lies on its base.
+constexpr Point SmallAnkhOverlay = {14, 14};
+constexpr Point LargeAnkhOverlay = {16, 18};
+constexpr Point OrbOverlay = {24, 21};
 
 // What differs between the two rings.
 struct Ring {
@@ -100,6 +104,14 @@ ArrowPair PlaceHorizontalArrows(const Rect& outer, FrameSize border, ArrowPlace 
     return {{outer.x - border.w - FrameMargin - left.w, y}, {right, y}};
 }
 
+// A panel's base, with its overlay drawn over it.
+GroupData Backdrop(WidgetTable& table, const SpritePtr& sprite, Point at, Point overlay) {
+    GroupData group;
+    group.children.push_back({table.AddImage(sprite, PanelBase, at)});
+    group.children.push_back({table.AddImage(sprite, PanelOverlay, at + overlay)});
+    return group;
+}
+
 // Each arrow has its pressed frame, then its normal one.
 void AddArrows(WidgetTable& table, GroupData& group, const ArrowPair& pair, int frame, int role) {
     for (const Point at : {pair.back, pair.forward}) {
@@ -116,24 +128,20 @@ WidgetId WidgetTable::AddAnkhPanel(Point at, const SpritePtr& button, int button
     GroupData group = {{
         {AddImage(Ank1Sprite, PanelBase, at)},
         {AddImageButton(button, {buttonFrame, buttonFrame, buttonFrame}, at + buttonOffset), RoleAnkhButton},
-        {AddImage(Ank1Sprite, PanelOverlay, at + Point{14, 14})},
+        {AddImage(Ank1Sprite, PanelOverlay, at + SmallAnkhOverlay)},
     }};
     AddRingItems(*this, group, SmallRing, at, items);
     return Add({group, at});
 }
 
 WidgetId WidgetTable::AddLargeAnkhPanel(Point at, std::span<const int> items) {
-    GroupData group;
-    group.children.push_back({AddImage(Ank2Sprite, PanelBase, at)});
-    group.children.push_back({AddImage(Ank2Sprite, PanelOverlay, at + Point{16, 18})});
+    GroupData group = Backdrop(*this, Ank2Sprite, at, LargeAnkhOverlay);
     AddRingItems(*this, group, LargeRing, at, items);
     return Add({group, at});
 }
 
 WidgetId WidgetTable::AddOrbPanel(Point at, std::span<const int> orbs) {
-    GroupData group;
-    group.children.push_back({AddImage(OrbSprite, PanelBase, at)});
-    group.children.push_back({AddImage(OrbSprite, PanelOverlay, at + Point{24, 21})});
+    GroupData group = Backdrop(*this, OrbSprite, at, OrbOverlay);
     for (const int orb : orbs) {
         if (orb < 0 || orb >= OrbCount) continue;
         group.children.push_back(
