@@ -17,6 +17,8 @@ struct Ville;
 
 // The bubble number of whatever lies in a god's nursery.
 constexpr int BulleNursery = 0;
+// As a city number, in a selection or a target: the node's anchor.
+constexpr int VilleAncre = -2;
 
 struct Adresse {
     int iIdBulle = -1;

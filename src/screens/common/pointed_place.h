@@ -8,9 +8,6 @@
 
 namespace vanteris {
 
-// As a city number, here or in `iSelVille`: the god's anchor.
-constexpr int VilleAncre = -2;
-
 inline int iLieuBulle = -1, iLieuNode = -1, iLieuPop = -1, iLieuVille = -1;
 
 inline Handle<Bulle> pLieuBulle;

@@ -22,9 +22,6 @@ enum CibleRestreinte : int {
     CiblePopEtrangere = 28,
 };
 
-// As a city: the node's own anchor.
-constexpr int VilleAncre = -2;
-
 // A confirmation copies the selection down to its own level, and leaves the deeper ones.
 inline Adresse CibleConfirmee;
 inline int iCibleHabitant = -1;
