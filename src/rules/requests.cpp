@@ -17,7 +17,6 @@ std::vector<Demande> aDemandes;
 namespace {
 
 constexpr std::size_t MaxRequests = 100;
-constexpr std::size_t IdLength = 8;
 constexpr int ColumnsPerAnswer = 4;
 constexpr int Columns = 1 + 3 * ColumnsPerAnswer;
 
@@ -45,7 +44,7 @@ enum Subject : int {
 
 // A short text leaves the end of the default in place.
 void Overwrite(auto& id, std::string_view text) {
-    text = text.substr(0, IdLength);
+    text = text.substr(0, MsgIdLength);
     id = id.str().replace(0, text.size(), text);
 }
 

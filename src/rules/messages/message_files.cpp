@@ -253,7 +253,6 @@ void ifnLireVarMsg(std::string_view text) {
 
 std::string ifnCorrespondanceMsg(std::string_view idMsg) {
     constexpr std::string_view VoiceTable = "PARAMS\\correspondances.dat";
-    constexpr std::size_t IdLength = 8;
     constexpr std::size_t NameColumn = 10;
     constexpr std::size_t LineCapacity = 512;
 
@@ -263,7 +262,7 @@ std::string ifnCorrespondanceMsg(std::string_view idMsg) {
         return {};
     }
     const auto record = std::ranges::find_if(*lines, [&](std::string_view line) {
-        return line.size() >= NameColumn && line.front() == '|' && line.substr(1, IdLength) == idMsg;
+        return line.size() >= NameColumn && line.front() == '|' && line.substr(1, MsgIdLength) == idMsg;
     });
     return record == lines->end() ? std::string() : record->substr(NameColumn);
 }

@@ -19,7 +19,6 @@ namespace vanteris {
 namespace {
 
 constexpr std::size_t MaxRecords = 999;
-constexpr std::size_t IdLength = 8;
 // The variants of a message share this much of their id.
 constexpr std::size_t StemLength = 6;
 // The section sign, or a NUL.
@@ -53,7 +52,7 @@ std::string_view Take(std::string_view& text, std::size_t count) {
 EntreeMsg TakeRecord(std::string_view& text) {
     constexpr std::size_t ShortestId = 4;
     EntreeMsg entry;
-    entry.szId = Take(text, std::min(text.find('|'), IdLength));
+    entry.szId = Take(text, std::min(text.find('|'), MsgIdLength));
     if (entry.szId.size() < ShortestId) entry.szId.resize(ShortestId, '-');
 
     Take(text, text.find_first_not_of("|\r\n"));
@@ -161,7 +160,7 @@ private:
         if (!name.starts_with('m') && !name.starts_with('M')) return AppendVariable(name, depth);
 
         const std::size_t start = text.size();
-        AppendMessage(name.substr(1, IdLength), depth);
+        AppendMessage(name.substr(1, MsgIdLength), depth);
         const std::size_t initial = text.find_first_not_of(' ', start);
         if (name.front() == 'M' && initial != text.npos) text[initial] = Capital(text[initial]);
     }

@@ -3,6 +3,7 @@
 // The variables of a message. Whoever writes or shows one resets them, fills those that its text needs and
 // makes the call at once: everybody shares them.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -19,6 +20,9 @@ enum StatutMsg : int {
     MsgLuAutreDieu = 3,  // read, and it names a second god
     MsgSupprime = 4,
 };
+
+// The characters of a message id, as in `OR000101`.
+constexpr std::size_t MsgIdLength = 8;
 
 // A final A marks the other party of the event.
 struct VariablesMsg {
