@@ -14,7 +14,7 @@ Ident Ident::Of(const std::vector<int>& ids) {
     Ident set;
     std::vector<int>& ascending = set.ascending_ = ids;
     std::ranges::sort(ascending);
-    ascending.erase(std::ranges::unique(ascending).begin(), ascending.end());
+    ascending.erase(std::unique(ascending.begin(), ascending.end()), ascending.end());
 
     std::vector<bool> seen(ascending.size());
     set.inserted_.reserve(ascending.size());

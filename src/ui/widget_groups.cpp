@@ -168,8 +168,8 @@ WidgetId WidgetTable::AddScrollFrame(const Rect& inner, const ScrollFrameLook& l
 
 // The pieces are larger than any frame, and each is clipped to the length needed.
 void WidgetTable::AddFramePieces(WidgetId frame, const Rect& outer) {
-    const auto [x, y, w, h] = outer;
-    const auto [top, bottom, left, right] = FramePieceSizes;
+    const int x = outer.x, y = outer.y, w = outer.w, h = outer.h;
+    const FrameSize bottom = FramePieceSizes[1], left = FramePieceSizes[2], right = FramePieceSizes[3];
     const auto add = [&](GroupRole role, Point at, auto clipFrom) {
         const WidgetId piece = AddImage(BackGroundSprite, role - RoleFrameFill, at);
         AddToGroup(frame, piece, role);

@@ -60,7 +60,7 @@ TEST_F(Script, NamesTheFileAndLineOfAFault) {
              {"<include file='page.txt'/>", "art/page.txt:1: macros or includes go round in a circle"},
              {"é\n\n☥", "art/page.txt:3: a character is not in Windows-1252"},
          }) {
-        EXPECT_EQ(FaultOf([&] { Expand(text); }), expected);
+        EXPECT_EQ(FaultOf([&, text = text] { Expand(text); }), expected);
     }
     EXPECT_EQ(Expand("é€\r\n§"), "\xE9\x80\r\n\xA7");
 }

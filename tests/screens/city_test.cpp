@@ -78,7 +78,7 @@ TEST_F(City, InhabitantsKeepToTheirBoxAndTheSelectedOneStands) {
     iSelHabitant = aHabitants[3].iObjet;
     const Habitant selected = aHabitants[3];
     for (int step = 0; step < 500; ++step) MoveInhabitants();
-    EXPECT_EQ(Point(aHabitants[3].iX, aHabitants[3].iY), Point(selected.iX, selected.iY));
+    EXPECT_EQ((Point{aHabitants[3].iX, aHabitants[3].iY}), (Point{selected.iX, selected.iY}));
     for (const Habitant& inhabitant : Inhabitants()) {
         EXPECT_NEAR(inhabitant.iX, -100, 106);
         EXPECT_NEAR(inhabitant.iY, 150, 156);

@@ -226,7 +226,7 @@ TEST_F(Input, AnInfoTextGivesTheBackgroundBack) {
     InfoText info(screen);
     info.ShowInfoText("VOA00101");
     RunInput();
-    EXPECT_EQ(FirstLitPixel(), Point(70, 265));
+    EXPECT_EQ(FirstLitPixel(), (Point{70, 265}));
     BackgroundBuffer.pixels.fill(1);
     info.HideInfoText(true);
     EXPECT_EQ(FirstLitPixel(), std::nullopt);

@@ -111,7 +111,7 @@ TEST_F(Widgets, OrderSurvivesRemovalAndIdsAreNotReused) {
 TEST_F(Widgets, RingsHoldTheirValidItemsAndGoAsOne) {
     WidgetId ring = screen.AddAnkhPanel({0, 312}, nullptr, 0, {72, 23}, std::array{514, 3, 40, -1});
     const WidgetId icon = screen.GetGroupChild(ring, 3);
-    EXPECT_EQ(Point(screen.GetX(icon), screen.GetY(icon)), Point(98, 455));
+    EXPECT_EQ((Point{screen.GetX(icon), screen.GetY(icon)}), (Point{98, 455}));
     EXPECT_EQ(screen.GetX(screen.GetGroupChild(ring, RoleExpand)), 110);
     EXPECT_FALSE(screen.GetGroupChild(ring, 40));
     MoveMouse(100, 460);

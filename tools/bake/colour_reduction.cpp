@@ -60,7 +60,7 @@ std::vector<Use> CountUses(std::span<const Shade> shades) {
     std::vector<int> counts(1 << 15);
     for (const Shade& shade : shades) ++counts[shade.colour];
     std::vector<Use> uses;
-    for (std::uint16_t colour = 1; colour < counts.size(); ++colour) {
+    for (int colour = 1; colour < std::ssize(counts); ++colour) {
         // The root keeps a wide backdrop from taking the entries of a small, bright detail.
         if (counts[colour] > 0) uses.push_back({Unpack(colour), std::sqrt(counts[colour])});
     }
@@ -106,7 +106,8 @@ Palette ChoosePalette(std::span<const Shade> shades) {
         const auto isLow = [&](const Use& use) {
             return use.colour[worst.widest] < worst.mean[worst.widest];
         };
-        const std::span<Use> high = std::ranges::stable_partition(worst.uses, isLow);
+        const std::span<Use> high(std::stable_partition(worst.uses.begin(), worst.uses.end(), isLow),
+                                  worst.uses.end());
         worst = Group(worst.uses.first(worst.uses.size() - high.size()));
         groups.emplace_back(high);
     }

@@ -49,10 +49,9 @@ const SourceFile& Recipe::Read(std::string_view name) const {
     return *file;
 }
 
-std::string ProjectPath(const std::source_location& place) {
-    const std::string_view path = place.file_name();
-    const std::size_t start = path.rfind("tools/bake/");
-    return std::string(start == std::string_view::npos ? path : path.substr(start));
+std::string ProjectPath(std::string_view file) {
+    const std::size_t start = file.rfind("tools/bake/");
+    return std::string(start == std::string_view::npos ? file : file.substr(start));
 }
 
 }  // namespace vanteris::bake

@@ -10,7 +10,6 @@
 // only through their recipe, and give the same bytes every time. They report faults by throwing `BakeError`.
 
 #include <set>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,7 +63,7 @@ private:
 };
 
 // The path of a source file from the root of the project.
-std::string ProjectPath(const std::source_location& place);
+std::string ProjectPath(std::string_view file);
 
 // A function that manifests call by name. Define each at namespace scope.
 template <class Result>
@@ -72,9 +71,9 @@ class Registered {
 public:
     using Function = Result (*)(const Recipe&);
 
-    Registered(std::string_view name, Function function,
-               const std::source_location& place = std::source_location::current())
-        : make(function), sourceFile(ProjectPath(place)) {
+    // The file of the caller, as std::source_location would give it if clang-tidy 14 could compile that.
+    Registered(std::string_view name, Function function, std::string_view file = __builtin_FILE())
+        : make(function), sourceFile(ProjectPath(file)) {
         Registry().emplace(name, this);
     }
     Registered(const Registered&) = delete;

@@ -32,8 +32,12 @@ void ParseLine(std::string_view line, int number, Script& script) {
         const int times = arguments->Number();
         const std::string commands = arguments->Text();
         for (int time = 0; time < times; ++time) {
-            for (const auto command : std::views::split(commands, ';'))
-                ParseLine(Trim(std::string_view(command.begin(), command.end())), number, script);
+            for (std::string_view rest = commands;;) {
+                const std::size_t end = rest.find(';');
+                ParseLine(Trim(rest.substr(0, end)), number, script);
+                if (end == std::string_view::npos) break;
+                rest.remove_prefix(end + 1);
+            }
         }
         return;
     }

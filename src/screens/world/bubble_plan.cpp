@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <ranges>
 #include <utility>
 
 #include "engine/blitters.h"
@@ -100,7 +99,7 @@ private:
         if (!ControlsLive()) return;
         if (iCodeNiveauChoisi != NoLevel && corners.Beat()) Repaint();
 
-        const Level level = LevelUnderMouse();
+        const auto level = LevelUnderMouse();
         Node* node = level == levels.end() ? nullptr : pMemBulle->pLNodes.Find(level->second);
         if (!node) {
             if (described != levels.begin() || mouseY < TopOfStack) ClearInfo();
@@ -118,8 +117,8 @@ private:
 
     // The zones of neighbours overlap, and the lower plate is the one that shows there.
     Level LevelUnderMouse() const {
-        Level found = levels.end();
-        for (Level level = levels.begin(); level != levels.end(); ++level) {
+        auto found = levels.end();
+        for (auto level = levels.begin(); level != levels.end(); ++level) {
             const Point onPlate = Mouse() - Point{0, PlateY(level->first) + ZonesDrop};
             if (std::ranges::any_of(aZonesNiveau, [&](const Rect& zone) { return IsInside(onPlate, zone); }))
                 found = level;
@@ -154,7 +153,8 @@ private:
         for (const auto& [code, number] : levels) {
             if (code != raised) DrawSpriteFrame(plates, BackgroundBuffer, 0, PlateY(code), PlateBack);
         }
-        for (const auto& [code, number] : levels | std::views::reverse) {
+        for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+            const int code = level->first;
             if (code == raised) {
                 DrawSpriteFrame(plates, BackgroundBuffer, 0, RaisedPlateOf(code).y,
                                 FirstRaisedFrame + code - FirstLevelCode);

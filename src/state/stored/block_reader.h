@@ -21,9 +21,14 @@ public:
         return error_;
     }
 
+    template <class T>
+    void Record(T& record) {
+        Record(record, TypeOf<T>().imageSize);
+    }
+
     // Where the stored image is shorter than the record's, the rest keeps its initial values.
     template <class T>
-    void Record(T& record, int storedSize = TypeOf<T>().imageSize) {
+    void Record(T& record, int storedSize) {
         IdleTick();
         ByteView bytes = in_.Take(storedSize);
         if (!CheckRead()) return;

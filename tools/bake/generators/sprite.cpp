@@ -25,7 +25,8 @@ Bytes BakeRecolouring(const Recipe& recipe) {
     Palette palette = SpritePalette(DrawFrames(recipe), DitherOf(recipe));
     for (std::uint16_t& entry : palette) {
         const Rgba old = FromRgb555(entry);
-        const auto [least, most] = std::minmax<int>({old.r, old.g, old.b});
+        const int least = std::min<int>({old.r, old.g, old.b});
+        const int most = std::max<int>({old.r, old.g, old.b});
         const auto level = [&](int share) { return (least + (most - least) * share / 255) >> 3; };
         entry = level(tint.r) << 10 | level(tint.g) << 5 | level(tint.b);
     }
