@@ -20,8 +20,10 @@ auto InChainOrder(List& list, Key key) {
     std::vector<decltype(list.First())> chain;
     const auto keyOf = [&](const auto* record) { return record->*key; };
     for (auto& record : list) {
-        const auto equals = std::ranges::equal_range(chain, keyOf(&record), {}, keyOf);
-        chain.insert(keyOf(list.First()) < keyOf(&record) ? equals.end() : equals.begin(), &record);
+        const auto value = keyOf(&record);
+        chain.insert(keyOf(list.First()) < value ? std::ranges::upper_bound(chain, value, {}, keyOf)
+                                                 : std::ranges::lower_bound(chain, value, {}, keyOf),
+                     &record);
     }
     return chain;
 }

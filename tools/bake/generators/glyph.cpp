@@ -109,7 +109,7 @@ std::vector<Span> InkRuns(const Image& large, Axis axis) {
         for (int at = 0; at < Side; ++at) {
             const int from = at;
             while (inked(at)) ++at;
-            if (at > from) runs.emplace_back(from, at);
+            if (at > from) runs.push_back({static_cast<double>(from), static_cast<double>(at)});
         }
     }
     return runs;
@@ -155,8 +155,8 @@ Warp Hinted(const Warp& even, const std::vector<Span>& runs, const Recipe& frame
                              : closes ? last - weight
                                       : std::round(Shrunk(even, stroke.Middle()) - weight / 2);
         Warp bent = warp;
-        if (!opens) bent.emplace_back(stroke.from, start);
-        if (!closes) bent.emplace_back(stroke.to, start + weight);
+        if (!opens) bent.push_back({stroke.from, start});
+        if (!closes) bent.push_back({stroke.to, start + weight});
         std::ranges::stable_sort(bent, {}, &Knot::large);
         const auto folds = [](Knot a, Knot b) { return b.large <= a.large || b.small <= a.small; };
         if (std::ranges::adjacent_find(bent, folds) == bent.end()) warp = bent;
