@@ -10,6 +10,8 @@ class Watched {
 public:
     Watched() = default;
     Watched(const Watched&) noexcept {}
+    // Keeps its own life, so there is nothing to copy, from itself or from another.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     Watched& operator=(const Watched&) noexcept { return *this; }
     ~Watched() = default;
 

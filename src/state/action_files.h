@@ -4,6 +4,7 @@
 // Their readers take files from peers.
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "base/files.h"
@@ -45,8 +46,8 @@ bool fnEcritAction(const Action& action, File& file);
 bool fnChargeFichierActions(RecordList<Action>& actions, std::string_view path);
 
 // The first byte of a combat step file tells what follows it.
-constexpr char CombatTagMoves = '0';
-constexpr char CombatTagGod = '1';
+constexpr std::uint8_t CombatTagMoves = '0';
+constexpr std::uint8_t CombatTagGod = '1';
 
 // Each replaces the file in one step, so that the other machine never reads half of it.
 bool WriteCombatMoves(const RecordList<Action>& moves, std::string_view path);

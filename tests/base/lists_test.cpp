@@ -18,6 +18,7 @@ struct Record : Watched {
 template <class List>
 std::vector<int> Numbers(const List& list) {
     std::vector<int> numbers;
+    numbers.reserve(list.size());
     for (const auto& record : list) numbers.push_back(record.iIdent);
     return numbers;
 }

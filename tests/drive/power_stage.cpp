@@ -98,33 +98,33 @@ void Playbook::Play(std::string_view commands) {
         Add(command.text, std::move(command.step));
 }
 
-void Playbook::Do(std::string what, std::function<void()> deed) {
+void Playbook::Do(std::string_view what, std::function<void()> deed) {
     Add(what, [deed = std::move(deed)](drive::Run&) {
         deed();
         return true;
     });
 }
 
-void Playbook::Expect(std::string what, std::function<bool()> holds) {
-    Do(std::move(what), [holds = std::move(holds)] {
+void Playbook::Expect(std::string_view what, std::function<bool()> holds) {
+    Do(what, [holds = std::move(holds)] {
         if (!holds()) throw drive::Failure("it does not hold");
     });
 }
 
-void Playbook::ExpectNumber(std::string what, std::function<int()> number, int expected) {
-    Do(std::move(what), [number = std::move(number), expected] {
+void Playbook::ExpectNumber(std::string_view what, std::function<int()> number, int expected) {
+    Do(what, [number = std::move(number), expected] {
         if (number() != expected) throw drive::Failure(Format("it is %d, not %d", number(), expected));
     });
 }
 
-void Playbook::Click(std::string what, std::function<Point()> where) {
+void Playbook::Click(std::string_view what, std::function<Point()> where) {
     Add(what, drive::Input([where = std::move(where)] {
             const Point point = where();
             headless::Click(point.x, point.y);
         }));
 }
 
-void Playbook::ChooseRow(std::string text, Point downArrow) {
+void Playbook::ChooseRow(const std::string& text, Point downArrow) {
     Add("scroll to " + text, [wanted = FromUtf8(text), downArrow](drive::Run& run) {
         if (!headless::InputTaken()) return drive::KeepWaiting(run, "the input is still unread");
         if (std::ranges::count(CurrentScreen()->ShownTexts(), wanted, &Ecran::ShownText::text) > 0)

@@ -54,13 +54,13 @@ class Playbook {
 public:
     // Commands of the driver, separated by semicolons.
     void Play(std::string_view commands);
-    void Do(std::string what, std::function<void()> deed);
-    void Expect(std::string what, std::function<bool()> holds);
-    void ExpectNumber(std::string what, std::function<int()> number, int expected);
+    void Do(std::string_view what, std::function<void()> deed);
+    void Expect(std::string_view what, std::function<bool()> holds);
+    void ExpectNumber(std::string_view what, std::function<int()> number, int expected);
     // The point is asked for when its turn comes.
-    void Click(std::string what, std::function<Point()> where);
+    void Click(std::string_view what, std::function<Point()> where);
     // Presses the arrow until that very text shows, and clicks it.
-    void ChooseRow(std::string text, Point downArrow);
+    void ChooseRow(const std::string& text, Point downArrow);
 
     // Heads the report of a failure in what is added from now on.
     std::string heading;

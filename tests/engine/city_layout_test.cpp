@@ -102,6 +102,7 @@ TEST_F(CityLayoutTest, ALayoutIsMappedAfreshAtEveryLoad) {
     CityObjects.push_back({.sX = 100, .sIdSprite = 1, .sImage = 900});
     fnProjetteObjetsVille();
     std::vector<std::pair<int, int>> places;
+    places.reserve(CityObjects.size());
     for (const ObjetVille& object : CityObjects) places.emplace_back(object.sEcranX, object.sEcranY);
     EXPECT_EQ(places, (decltype(places){{1 + 10, 0 - 20}, {-279 + 1, -186 + 2}, {38, 13}, {38, 13}}));
 

@@ -99,7 +99,7 @@ TEST_F(Lists, ACalledPlayerKeepsWhatWasSaidWhileTheGodAppeared) {
         return true;
     };
     std::vector<std::function<void()>> steps(20, [] {});
-    steps.push_back([] {
+    steps.emplace_back([] {
         EXPECT_THAT(LeftTexts(), Contains("Rival : Hail"));
         bPartieReseau = false;
         platform::headless::Click(500, 328);

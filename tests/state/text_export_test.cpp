@@ -25,8 +25,8 @@ TEST_F(TextExport, SubListsAreIndented) {
     ExportDataPartie("TMP\\T.TXT", test::FullWorld());
     const std::string text = ToUtf8(folder.Read("TMP\\T.TXT"));
     for (std::string_view excerpt : {
-             "\npLIdEcr1      : \n\tExportData_Idents\n\tnombre d'idents : 1\n\ttaille structure : 20\n"
-             "\tiIdent      : 25 \n",
+             ("\npLIdEcr1      : \n\tExportData_Idents\n\tnombre d'idents : 1\n\ttaille structure : 20\n"
+              "\tiIdent      : 25 \n"),
              "\n\tnombre de d'éléments de credo : 1\n",
              "\n\t----- Pouvoir Permanent\niIdent         : 1 \n",
              "\n\t\tcEtatguerre    : 0 \npLIdEnnemis : \n\t\t\tExportData_Idents\n",

@@ -24,6 +24,7 @@ std::vector<FrameSize> Alike(int frames, FrameSize size) { return std::vector(fr
 
 Bytes BlockSpriteFile(const std::vector<FrameSize>& frames) {
     std::vector<FrameBytes> encoded;
+    encoded.reserve(frames.size());
     for (const auto& [w, h] : frames)
         encoded.push_back(
             {.width = w, .rows = std::vector(h, OpaqueRow(w, FrameColour(encoded.size()) & 31))});

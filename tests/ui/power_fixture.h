@@ -48,9 +48,10 @@ protected:
         CityObjects = {{}};
         iDecalVilleX = 0;
         iDecalVilleY = 240;
-        for (std::int16_t i = 0; i < std::ssize(faiths); ++i) {
+        for (int i = 0; i < std::ssize(faiths); ++i) {
             const auto x = static_cast<std::int16_t>(300 + 50 * i);
-            CityObjects.push_back({.sEcranX = x, .sEcranY = 100, .sIdSprite = 1000, .sHabitant = i});
+            const auto inhabitant = static_cast<std::int16_t>(i);
+            CityObjects.push_back({.sEcranX = x, .sEcranY = 100, .sIdSprite = 1000, .sHabitant = inhabitant});
             aHabitants[i].cFoi = faiths[i];
         }
     }

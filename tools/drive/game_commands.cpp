@@ -44,8 +44,10 @@ Step Enter(int screen) {
             firstVisit = run.visits;
             run.screensEntered.clear();
         }
+        // NOLINTBEGIN(misc-redundant-expression): three screens, which the check takes for one
         const bool diverted =
             run.screen == InterSommeil || run.screen == InterDefaite || run.screen == InterErreur;
+        // NOLINTEND(misc-redundant-expression)
         if (run.visits > *firstVisit) {
             if (run.screen == screen || diverted || std::ranges::count(run.screensEntered, screen) > 0)
                 return true;

@@ -194,6 +194,7 @@ void Learn(const Run& run) {
 }  // namespace
 
 void MakeRandomInput(Run& run) {
+    // NOLINTNEXTLINE(misc-redundant-expression): two screens, which the check takes for one
     if (run.screen == InterReseau || run.screen == InterConnexion)
         throw Failure("the monkey does not play over the network");
     // The second half of a double click may land on a menu that `IsForbidden` has not seen.

@@ -71,7 +71,7 @@ Value Field(std::string_view name, const Handle<Record>& handle, T Owner::*membe
 }
 
 Value Count(std::string_view name, std::function<int(int n)> count) {
-    return {name, [=](int n) { return Format("%d", count(n)); }};
+    return {name, [count = std::move(count)](int n) { return Format("%d", count(n)); }};
 }
 
 Value Member(std::string_view name, Ident Dieu::*set) {

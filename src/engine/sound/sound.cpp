@@ -62,7 +62,7 @@ bool PlayPowerSound(int power, int channel) { return PlayEffect(PowerSoundName(p
 
 bool PlayVoice(std::string_view messageId) {
     return bSonsVoixOffCreation &&
-           PlayEffect(Format("SON\\L%d\\VOIX\\%s.WAV", cLangue, messageId), ChannelVoice);
+           PlayEffect(Format(R"(SON\L%d\VOIX\%s.WAV)", cLangue, messageId), ChannelVoice);
 }
 
 void StopEffects() { std::ranges::for_each(EffectChannels, ChannelStop); }

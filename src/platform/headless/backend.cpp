@@ -105,7 +105,7 @@ private:
 HeadlessBackend& Instance() {
     static union Immortal {
         Immortal() : backend() {}
-        ~Immortal() {}
+        ~Immortal() {}  // NOLINT(modernize-use-equals-default): a defaulted one would be deleted
         HeadlessBackend backend;
     } immortal;
     return immortal.backend;

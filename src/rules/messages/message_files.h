@@ -40,7 +40,7 @@ inline StatutMsg StatusOfLine(std::string_view soundLine) {
 }
 
 // Reads a line into `VarMsg`. What the line does not carry keeps its value.
-void ifnLireVarMsg(std::string_view line);
+void ifnLireVarMsg(std::string_view text);
 
 // The name of a message's voice file, without folder or extension; empty when it has none.
 std::string ifnCorrespondanceMsg(std::string_view idMsg);

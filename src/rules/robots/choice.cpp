@@ -19,7 +19,7 @@ struct Keys {
     int cost = 0;
     int draw = 0;
 
-    auto operator<=>(const Keys&) const = default;
+    auto operator<=>(const Keys&) const = default;  // NOLINT(modernize-use-nullptr): holds no null to replace
 };
 
 constexpr Keys BeyondAll{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), 0};

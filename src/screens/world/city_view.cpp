@@ -42,7 +42,7 @@ public:
         if (!PowerInUse()) city->StepInhabitants();
         Loop();
         HideMouseCursor();
-        Ecran::Refresh();
+        Ecran::Refresh();  // NOLINT(bugprone-parent-virtual-call): without its cursor, no world frame
         StopEffects();
     }
 

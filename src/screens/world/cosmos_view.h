@@ -73,6 +73,7 @@ std::vector<Record*> FarthestFirst(RecordList<Record>& records, auto isShown) {
     }
     SortByKeyDescending(depths);
     std::vector<Record*> shown;
+    shown.reserve(depths.size());
     for (const KeyedPoint& depth : depths) shown.push_back(listed[depth.item]);
     return shown;
 }

@@ -78,7 +78,7 @@ public:
             // The requests are shown over this picture.
             HideMouseCursor();
             ankh.Remove();
-            Ecran::Refresh();
+            Ecran::Refresh();  // NOLINT(bugprone-parent-virtual-call): without its cursor, no world frame
         } else if (cInterSuivant == InterVille && pMemPop) {
             iSelPop = pMemPop->iIdent;
             iSelRace = pMemPop->iIdRace;

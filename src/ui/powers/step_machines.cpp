@@ -43,7 +43,7 @@ Machine Film(PowerId power, std::vector<Aim> aims, std::string_view film) {
 }
 
 // clang-format off
-const std::vector<Machine>& Machines() {
+const std::vector<Machine>& Machines() {  // NOLINT(readability-function-size): one row per power
     static const std::vector<Machine> machines = {
         // Not for use from the map
         {{PouvPermNode3, PouvPermBulle4, PouvHeritage, PouvPassif11, PouvPermNode20, PouvPermDieu31,

@@ -60,7 +60,7 @@ protected:
         const Partie before = partie;
         SeedRand(1);
         play();
-        const Bytes played = World();
+        Bytes played = World();
         partie = before;
         bServeur = true;
         fnChargeFichierActions(partie.pLActionsTour, GamePath(OrdersFile));

@@ -139,7 +139,7 @@ private:
     }
 
     Cells ReadCells(const Statement& statement, int wordsToSkip) const {
-        const Cells cells = ReadPairs(statement, wordsToSkip);
+        Cells cells = ReadPairs(statement, wordsToSkip);
         for (const auto& [name, value] : cells) {
             if (std::ranges::count(columns_, name, &Column::name) == 0)
                 throw value.Fault("no column " + name);

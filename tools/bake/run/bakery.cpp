@@ -121,6 +121,7 @@ private:
             for (std::size_t i = next++; i < assets.size(); i = next++) UpdateOrReport(assets[i]);
         };
         std::vector<std::jthread> threads;
+        threads.reserve(options_.threads);
         for (int i = 0; i < options_.threads; ++i) threads.emplace_back(work);
     }
 

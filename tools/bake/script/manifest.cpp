@@ -80,7 +80,7 @@ Statement ReadStatement(std::string_view text) {
         if (*word == "for") {
             clauses.push_back({.loop = true});
             while (++word != words.end() && *word != "in") clauses.back().name += *word;
-            if (word == words.end()) throw BakeError("\"for\" lacks its \"in\"");
+            if (word == words.end()) throw BakeError(R"("for" lacks its "in")");
         } else if (const auto setting = ReadSetting(*word)) {
             clauses.push_back(*setting);
         } else if (!clauses.empty() && clauses.back().loop) {
@@ -137,7 +137,7 @@ std::string OutputPath(std::string path) {
 }
 
 void AddFrames(const Statement& statement, const Scope& scope, Asset& asset) {
-    if (statement.verb != "draw") throw BakeError("expected \"name = value\" or \"draw SOURCE\"");
+    if (statement.verb != "draw") throw BakeError(R"(expected "name = value" or "draw SOURCE")");
     Scope start{&scope};
     SetTime(start, 0, 1);
     for (Scope& turn : Turns(statement, start)) {

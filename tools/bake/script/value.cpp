@@ -44,7 +44,7 @@ bool AppendRange(std::string_view item, std::vector<Value>& items) {
     const auto first = Parse<int>(item.substr(0, dots));
     const auto last = Parse<int>(item.substr(dots + 2));
     if (!first || !last) return false;
-    for (double number = *first; number <= *last; ++number) items.emplace_back(number);
+    for (int number = *first; number <= *last; ++number) items.emplace_back(static_cast<double>(number));
     return true;
 }
 

@@ -60,7 +60,7 @@ Rect Arrange(std::vector<Cell>& cells, double zoom) {
 }
 
 Surface FromOpaqueImage(const Image& image) {
-    const Surface surface = NewSurface(std::max(image.width, 1), std::max(image.height, 1));
+    Surface surface = NewSurface(std::max(image.width, 1), std::max(image.height, 1));
     std::uint8_t* data = cairo_image_surface_get_data(surface.get());
     for (const Rgba& pixel : image.pixels)
         data = std::ranges::copy(std::array{pixel.b, pixel.g, pixel.r, pixel.a}, data).out;

@@ -105,7 +105,7 @@ private:
         }
         layers.push_back({{}, TakeDefinitions(rest, definitions_)});
 
-        const Surface surface = NewSurface(width_, height_);
+        Surface surface = NewSurface(width_, height_);
         for (const Layer& layer : layers) {
             if (layer.content.find('<') != std::string::npos) Paint(layer, surface);
         }

@@ -152,7 +152,7 @@ Surface Rasterise(const std::string& document, int width, int height, const std:
         rsvg_handle_new_from_data(AsBytes(document).data(), document.size(), &error), g_object_unref);
     if (!handle) Fail(error, document);
 
-    const Surface surface = NewSurface(width, height);
+    Surface surface = NewSurface(width, height);
     const Canvas canvas = NewCanvas(surface);
     SetFontOptions(canvas.get());
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};

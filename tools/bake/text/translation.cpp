@@ -19,7 +19,7 @@ TextKind KindOf(const std::string& key, const SourceLine& line) {
     for (const auto& [form, kind] : Forms) {
         if (std::regex_match(key, form)) return kind;
     }
-    throw line.Fault("expected a number, a message id, \"power N\" or \"race N\", then \"=\"");
+    throw line.Fault(R"(expected a number, a message id, "power N" or "race N", then "=")");
 }
 
 // Joins a line that ends with a backslash to the next, and takes off the brackets that protect outer blanks.
@@ -71,7 +71,7 @@ bool HasGlyph(char character) {
 
 Texts ReadTexts(const Recipe& recipe, TextKind kind) {
     const std::string language = recipe.Get("language").Text();
-    const Texts texts = ReadLanguage(recipe, language, kind);
+    Texts texts = ReadLanguage(recipe, language, kind);
     for (const auto& [key, text] : texts) {
         for (const SourceLine& line : text.lines) {
             const auto odd = std::ranges::find_if_not(line.text, HasGlyph);
