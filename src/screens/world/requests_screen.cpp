@@ -151,13 +151,15 @@ private:
     }
 
     void Answer(int index) {
-        ActionCourante = {.cClasse = ActionReponse,
-                          .iIdDemande = request.iParamDemande,
-                          .aczIdMess = request.aczIdMess,
-                          .iIdDieu = iSelDieu,
-                          .iParam1 = request.aReponses[index].iParamReponse};
-        ViseAdresse(ActionCourante, Address());
-        ifnAjouteAction(SmallestPlace().pLActions, ActionCourante, Journal::Oui);
+        Action answer{.cClasse = ActionReponse,
+                      .iIdDemande = request.iParamDemande,
+                      .aczIdMess = request.aczIdMess,
+                      .iIdDieu = iSelDieu,
+                      .iParam1 = request.aReponses[index].iParamReponse};
+        ViseAdresse(answer, Address());
+        ifnAjouteAction(SmallestPlace().pLActions, answer, Journal::Oui);
+        // A power being aimed meanwhile keeps the action that it is filling.
+        if (!PowerInUse()) ActionCourante = answer;
 
         const DemandeChoisie next = ifnSuiteDemande(request, index);
         request = next.demande;
