@@ -130,6 +130,8 @@ public:
         Rect place;
     };
     std::vector<ShownText> ShownTexts() const;
+    // Each text, in UTF-8, that a player could not read whole where it is drawn, and why.
+    std::vector<std::string> MisplacedTexts() const;
 
 protected:
     WidgetTable();

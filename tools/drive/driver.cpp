@@ -30,8 +30,7 @@ std::optional<std::uint32_t> commandStart;
 
 void FailUnlessAllowed(std::string_view gameText) {
     const std::string report = ToUtf8(gameText);
-    const auto covers = [&](const std::string& allowed) { return report.find(allowed) != std::string::npos; };
-    if (std::ranges::none_of(remaining.allowed, covers)) FailCommand(report);
+    if (!IsAllowed(report)) FailCommand(report);
 }
 
 // Plays commands up to the first that has to wait for the game.
@@ -75,6 +74,11 @@ void OnBox(const headless::Box& box) { FailUnlessAllowed(Format("box \"%s\": %s"
 void OnMissingData(std::string_view what) { FailUnlessAllowed(Format("missing %s", what)); }
 
 }  // namespace
+
+bool IsAllowed(std::string_view report) {
+    const auto covers = [&](const std::string& allowed) { return report.find(allowed) != std::string::npos; };
+    return std::ranges::any_of(remaining.allowed, covers);
+}
 
 void Drive(Script script, std::uint32_t seed, const std::function<int()>& game) {
     remaining = std::move(script);

@@ -15,6 +15,9 @@ inline double SlowestFrame = 0;
 // the verdict ends the process from wherever the game stands.
 [[noreturn]] void Drive(Script script, std::uint32_t seed, const std::function<int()>& game);
 
+// Whether the script tolerates a report, in UTF-8, that contains one of its `allow` texts.
+bool IsAllowed(std::string_view report);
+
 // Prints one line and ends the process.
 [[noreturn]] void Fail(std::string_view reason);
 

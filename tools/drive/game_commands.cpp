@@ -11,6 +11,7 @@
 #include "base/settings.h"
 #include "base/text.h"
 #include "drive/commands.h"
+#include "drive/driver.h"
 #include "drive/values.h"
 #include "platform/headless/headless.h"
 #include "rules/messages/message_files.h"
@@ -184,6 +185,33 @@ Step AddPeople(Arguments& arguments) {
     });
 }
 
+// Every god and place named as widely as names get: the player's god with the most letters that the wizard
+// takes, the others and the places with as many as the name generator gives them, all in wide letters.
+Step LongNames(Arguments&) {
+    return Once([] {
+        const auto wide = [](std::size_t letters) {
+            std::string name = "W";
+            for (std::string_view syllable = "omow"; name.size() < letters;)
+                name += syllable[(name.size() - 1) % syllable.size()];
+            return name;
+        };
+        constexpr std::size_t TypedGodName = 32, GodName = 5, BubbleName = 7, NodeName = 9, PeopleName = 11,
+                              CityName = 13;
+        for (Dieu& dieu : PartieEnCours.pLDieux)
+            dieu.szNom = wide(dieu.iIdent == iSelDieu ? TypedGodName : GodName);
+        for (Bulle& bulle : PartieEnCours.pLBulles) {
+            bulle.szNom = wide(BubbleName);
+            for (Node& node : bulle.pLNodes) {
+                node.szNom = wide(NodeName);
+                for (Pop& pop : node.pLPop) {
+                    pop.szNom = wide(PeopleName);
+                    for (Ville& ville : pop.pLVilles) ville.szNom = wide(CityName);
+                }
+            }
+        }
+    });
+}
+
 // About the selected place, and the other god if there is one.
 Step AddMessage(Arguments& arguments) {
     return Once([id = arguments.Word()] {
@@ -268,6 +296,23 @@ Step ExpectFile(Arguments& arguments) {
     });
 }
 
+// Every text of the screen readable whole: within the picture and its box, on its plate, over no other text.
+// Each fault is printed; those that the script does not allow fail the command.
+Step CheckTexts(Arguments&) {
+    return Once([] {
+        std::vector<std::string> refused;
+        for (const std::string& fault : CurrentScreen()->MisplacedTexts()) {
+            const std::string report = Format("screen %d: %s", cInter, fault);
+            std::printf("misplaced on %s\n", report.c_str());
+            if (!IsAllowed(report)) refused.push_back(report);
+        }
+        std::fflush(stdout);
+        if (!refused.empty())
+            throw Failure(Format("%d texts cannot be read whole, the first on %s",
+                                 static_cast<int>(refused.size()), refused.front()));
+    });
+}
+
 void WriteText(std::string_view name, std::string_view text) {
     const std::string path = GamePath(name);
     CreateFolder(path.substr(0, path.find_last_of("\\/")));
@@ -349,6 +394,7 @@ constexpr CommandKind Kinds[] = {
     {"add servant", AddMember<DieuGrandServiteur>},
     {"add nursling", AddNursling},
     {"select largest city", SelectLargestCity},
+    {"long names", LongNames},
     {"add message", AddMessage},
     {"add bubble power", AddBubblePower},
     {"click bubble", MouseOnRecord<BubbleOnMap, headless::Click>},
@@ -361,6 +407,7 @@ constexpr CommandKind Kinds[] = {
     {"click text", MouseOnText<headless::Click>},
     {"click if text", MouseOnText<headless::Click, false>},
     {"move text", MouseOnText<headless::MoveMouse>},
+    {"check texts", CheckTexts},
     {"expect text", ExpectText<true>},
     {"expect no text", ExpectText<false>},
     {"expect file", ExpectFile<true>},

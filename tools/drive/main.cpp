@@ -60,7 +60,11 @@ int main(int argc, char** argv) {
     using namespace vanteris::drive;
     try {
         const Options options = ParseOptions(argc, argv);
-        Script script = ParseScript(ReadScript(options.script));
+        // Beside the script.
+        const auto include = [&](std::string_view name) {
+            return ReadScript((fs::path(options.script).parent_path() / name).string());
+        };
+        Script script = ParseScript(ReadScript(options.script), include);
         const fs::path folder = fs::absolute(options.gameFolder);
         fs::create_directories(folder);
         Drive(std::move(script), options.seed, [&] { return vanteris::WinMain(folder, {}); });

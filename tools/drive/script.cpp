@@ -19,7 +19,18 @@ std::optional<Arguments> After(std::string_view name, std::string_view line) {
     return Arguments(Trim(line));
 }
 
-void ParseLine(std::string_view line, int number, Script& script) {
+void ParseLines(std::string_view text, Script& script, const Includer& include);
+
+void ParseLine(std::string_view line, int number, Script& script, const Includer& include) {
+    if (auto arguments = After("include", line)) {
+        if (!include) throw Failure("nothing can be included here");
+        const std::string name = arguments->Text();
+        try {
+            return ParseLines(include(name), script, include);
+        } catch (const Failure& failure) {
+            throw Failure(Format("in %s, %s", name, failure.what()));
+        }
+    }
     if (auto arguments = After("allow", line)) {
         script.allowed.push_back(arguments->Text());
         return;
@@ -34,7 +45,7 @@ void ParseLine(std::string_view line, int number, Script& script) {
         for (int time = 0; time < times; ++time) {
             for (std::string_view rest = commands;;) {
                 const std::size_t end = rest.find(';');
-                ParseLine(Trim(rest.substr(0, end)), number, script);
+                ParseLine(Trim(rest.substr(0, end)), number, script, include);
                 if (end == std::string_view::npos) break;
                 rest.remove_prefix(end + 1);
             }
@@ -76,18 +87,26 @@ std::string Arguments::Text() {
     return std::string(std::exchange(rest_, ""));
 }
 
-Script ParseScript(std::string_view text) {
-    Script script;
+namespace {
+
+void ParseLines(std::string_view text, Script& script, const Includer& include) {
     for (int number = 1; !text.empty(); ++number) {
         const std::string_view whole = text.substr(0, text.find('\n'));
         text.remove_prefix(std::min(whole.size() + 1, text.size()));
         const std::string_view line = Trim(whole.substr(0, whole.find('\r')));
         try {
-            if (!line.empty() && line.front() != '#') ParseLine(line, number, script);
+            if (!line.empty() && line.front() != '#') ParseLine(line, number, script, include);
         } catch (const Failure& failure) {
             throw Failure(Format("line %d (%s): %s", number, line, failure.what()));
         }
     }
+}
+
+}  // namespace
+
+Script ParseScript(std::string_view text, const Includer& include) {
+    Script script;
+    ParseLines(text, script, include);
     return script;
 }
 

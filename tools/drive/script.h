@@ -44,7 +44,11 @@ struct Script {
     std::string peers;  // for `Run`
 };
 
-// UTF-8, one command a line; a line that starts with '#' is a comment. Throws `Failure`.
-Script ParseScript(std::string_view text);
+// Gives the text of a file that a script names in `include`, or throws `Failure`.
+using Includer = std::function<std::string(std::string_view name)>;
+
+// UTF-8, one command a line; a line that starts with '#' is a comment, and `include NAME` stands for the
+// lines of that file. Throws `Failure`.
+Script ParseScript(std::string_view text, const Includer& include = {});
 
 }  // namespace vanteris::drive

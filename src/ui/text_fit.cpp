@@ -1,0 +1,327 @@
+// Finds texts that a player could not read whole: past the picture's edge, cut by their box, straddling the
+// edge of the picture they lie on, hidden in part by a later picture, or over another text. Each widget is
+// drawn alone on black and on white; a text's ink is what its glyphs change, a picture's body what it covers
+// at least half opaquely. The frame on the screen is left as it was.
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "base/text.h"
+#include "engine/clip.h"
+#include "engine/primitives.h"
+#include "platform/charset.h"
+#include "ui/widget_record.h"
+
+namespace vanteris {
+namespace {
+
+// Ink nearer the picture's edge than this touches it, and a plate nearer than this crowds it.
+constexpr int EdgeMargin = 3;
+constexpr int PlateMargin = 6;
+// Stray pixels of a glyph's soft edge that are forgiven.
+constexpr int StrayInk = 3;
+// Glyphs may reach this far outside the box by which a line is measured.
+constexpr int GlyphOverhang = 6;
+// Of 31 levels: a glyph's softest edge, which does not read as ink.
+constexpr int FaintestInk = 6;
+// Where a line is drawn to be measured whole, whatever its real place.
+constexpr Point MeasuringPen = {GlyphOverhang + 2, 200};
+
+constexpr Rgb Black = {0, 0, 0};
+constexpr Rgb White = {255, 255, 255};
+
+struct Body {
+    const Widget* widget;
+    int order;
+    std::vector<bool> covers;  // by pixel index
+    Rect box;                  // of what it covers
+};
+
+struct Line {
+    const Widget* widget;
+    std::string text;
+    Rect inkBox;              // in picture coordinates, not cut to the picture
+    std::vector<int> pixels;  // indexes of the ink that lies on the picture
+    bool hidden = false;
+    std::shared_ptr<const Body> halo;  // the plate that the text brings along
+    const Body* plate = nullptr;
+};
+
+// What `paint` changes of `area` on a black and on a white ground.
+template <class Paint>
+std::pair<ScreenBuffer, ScreenBuffer> PaintOnBothGrounds(const Rect& area, Paint paint) {
+    std::pair<ScreenBuffer, ScreenBuffer> grounds;
+    for (auto [buffer, ground] : {std::pair{&grounds.first, Black}, std::pair{&grounds.second, White}}) {
+        ClipRect = {};
+        FillRect(BackBuffer, area, ground);
+        paint();
+        ClipRect = {};
+        CopyScreenRect(BackBuffer, area.x, area.y, area.w, area.h, *buffer);
+    }
+    return grounds;
+}
+
+constexpr Pixel BlackPixel = 0;
+constexpr Pixel WhitePixel = 0x7FFF;
+
+int ChannelGap(Pixel a, Pixel b) {
+    int gap = 0;
+    for (int shift : {0, 5, 10}) gap = std::max(gap, std::abs((a >> shift & 31) - (b >> shift & 31)));
+    return gap;
+}
+
+// A plate's glass may let the sky through: what lies between its sides, both across and down, is its own too.
+void FillHoles(Body& body) {
+    const Rect& box = body.box;
+    if (IsEmpty(box)) return;
+    const auto covers = [&](int x, int y) { return body.covers[y * ScreenWidth + x]; };
+    std::vector<std::pair<int, int>> rows(box.h, {ScreenWidth, -1}), columns(box.w, {ScreenHeight, -1});
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        for (int x = box.x; x < box.x + box.w; ++x) {
+            if (!covers(x, y)) continue;
+            auto& [rowFirst, rowLast] = rows[y - box.y];
+            auto& [columnFirst, columnLast] = columns[x - box.x];
+            rowFirst = std::min(rowFirst, x), rowLast = std::max(rowLast, x);
+            columnFirst = std::min(columnFirst, y), columnLast = std::max(columnLast, y);
+        }
+    }
+    for (int y = box.y; y < box.y + box.h; ++y) {
+        for (int x = box.x; x < box.x + box.w; ++x) {
+            const auto [rowFirst, rowLast] = rows[y - box.y];
+            const auto [columnFirst, columnLast] = columns[x - box.x];
+            if (x >= rowFirst && x <= rowLast && y >= columnFirst && y <= columnLast)
+                body.covers[y * ScreenWidth + x] = true;
+        }
+    }
+}
+
+// At least half opaque: black and white show through by less than half a level's range.
+template <class Paint>
+Body MeasureCover(const Widget& widget, int order, const Rect& drawn, Paint paint) {
+    const Rect area = Intersection(drawn, ScreenRect);
+    const auto [onBlack, onWhite] = PaintOnBothGrounds(area, paint);
+    Body body{&widget, order, std::vector<bool>(ScreenPixels), {}};
+    constexpr int MostShowThrough = 15;
+    int left = ScreenWidth, top = ScreenHeight, right = 0, bottom = 0;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            if (ChannelGap(onBlack.At(x, y), onWhite.At(x, y)) > MostShowThrough) continue;
+            body.covers[y * ScreenWidth + x] = true;
+            left = std::min(left, x), right = std::max(right, x + 1);
+            top = std::min(top, y), bottom = std::max(bottom, y + 1);
+        }
+    }
+    if (right > left) body.box = {left, top, right - left, bottom - top};
+    FillHoles(body);
+    return body;
+}
+
+Line MeasureLine(const Widget& widget, std::string_view text, Point pen, TextLook look) {
+    std::shared_ptr<const Body> halo;
+    if ((look.style & 0x0F) != NoHalo) {
+        const Rect haloRect = TextRect(text, pen.x, pen.y, look);
+        if (haloRect != TextRect(text, pen.x, pen.y, {look.font, look.align}))
+            halo = std::make_shared<const Body>(
+                MeasureCover(widget, -1, haloRect, [&] { DrawFontText(text, pen.x, pen.y, look); }));
+    }
+    // Halos and shadows only frame the glyphs, and brightening by the full level shows each glyph's shape.
+    look.style = NoHalo;
+    if (look.font != Font::CredoSecond && look.font != Font::Credo) look.colour = WhiteGlow;
+    const Rect box = TextRect(text, pen.x, pen.y, look);
+    look.align = Align::Left;
+    const Point shift = {MeasuringPen.x - box.x, MeasuringPen.y - box.y};
+    const Rect area = Intersection({MeasuringPen.x - GlyphOverhang, MeasuringPen.y - GlyphOverhang,
+                                    box.w + 2 * GlyphOverhang, box.h + 2 * GlyphOverhang},
+                                   ScreenRect);
+    const auto [onBlack, onWhite] =
+        PaintOnBothGrounds(area, [&] { DrawFontText(text, box.x + 1 + shift.x, pen.y + shift.y, look); });
+
+    Line line{&widget, ToUtf8(text), {}, {}, false, halo, halo.get()};
+    int left = ScreenWidth, top = ScreenHeight, right = -ScreenWidth, bottom = -ScreenHeight;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            if (ChannelGap(onBlack.At(x, y), BlackPixel) < FaintestInk &&
+                ChannelGap(onWhite.At(x, y), WhitePixel) < FaintestInk)
+                continue;
+            const Point real = Point{x, y} - shift;
+            left = std::min(left, real.x), right = std::max(right, real.x + 1);
+            top = std::min(top, real.y), bottom = std::max(bottom, real.y + 1);
+            if (real.x >= 0 && real.x < ScreenWidth && real.y >= 0 && real.y < ScreenHeight)
+                line.pixels.push_back(real.y * ScreenWidth + real.x);
+        }
+    }
+    if (right > left) line.inkBox = {left, top, right - left, bottom - top};
+    return line;
+}
+
+std::vector<Line> LinesOf(const Widget& widget) {
+    std::vector<Line> lines;
+    if (const auto* plain = std::get_if<TextData>(&widget.data)) {
+        const TextButtonLook& look = plain->look;
+        const TextLook normal = {look.font, look.align, look.styles.normal, look.colours.normal};
+        lines.push_back(MeasureLine(widget, plain->text, widget.at, normal));
+    } else if (const auto* wrapped = std::get_if<WrappedTextData>(&widget.data)) {
+        Point pen = widget.at;
+        for (const std::string& text : wrapped->lines) {
+            if (!Trim(text).empty()) lines.push_back(MeasureLine(widget, text, pen, wrapped->look));
+            pen.y += wrapped->lineStep;
+        }
+    }
+    std::erase_if(lines, [](const Line& line) { return IsEmpty(line.inkBox); });
+    return lines;
+}
+
+bool IsPicture(const Widget& widget) {
+    return std::holds_alternative<ImageData>(widget.data) || std::holds_alternative<GaugeData>(widget.data) ||
+           std::holds_alternative<DoubleGaugeData>(widget.data);
+}
+
+Body MeasureBody(const Widget& widget, int order) {
+    return MeasureCover(widget, order, widget.drawnRect, [&] { widget.Draw(false, false); });
+}
+
+int CountCovered(const Line& line, const Body& body) {
+    return static_cast<int>(
+        std::ranges::count_if(line.pixels, [&](int pixel) { return body.covers[pixel]; }));
+}
+
+std::string Where(const Body& body) {
+    const Rect& box = body.box;
+    return Format(body.order < 0 ? "its halo at (%d, %d), %d x %d" : "the picture at (%d, %d), %d x %d",
+                  box.x, box.y, box.w, box.h);
+}
+
+bool ReachesTheEdge(const Rect& box, int margin) {
+    return box.x < margin || box.y < margin || box.x + box.w > ScreenWidth - margin ||
+           box.y + box.h > ScreenHeight - margin;
+}
+
+std::optional<std::string> PastTheEdge(const Line& line) {
+    if (!ReachesTheEdge(line.inkBox, EdgeMargin)) return std::nullopt;
+    return "reaches the edge of the picture";
+}
+
+std::optional<std::string> CutByItsBox(const Line& line) {
+    if (!line.widget->fixedClip) return std::nullopt;
+    const Rect clip = *line.widget->fixedClip;
+    const Rect& ink = line.inkBox;
+    const Rect inside = Intersection(ink, clip);
+    if (IsEmpty(inside) || inside == ink) return std::nullopt;
+    return Format("is cut by the edge of its box (%d, %d), %d x %d", clip.x, clip.y, clip.w, clip.h);
+}
+
+bool IsFrame(const Body& body) {
+    return body.box.w >= ScreenWidth - 2 * EdgeMargin || body.box.h >= ScreenHeight - 2 * EdgeMargin;
+}
+
+// Against each picture drawn before it, and each drawn after it. The last picture under the whole line is
+// the plate that holds it.
+std::vector<std::string> AgainstPictures(Line& line, int order, const std::vector<Body>& bodies) {
+    std::vector<std::string> faults;
+    const int ink = static_cast<int>(line.pixels.size());
+    for (const Body& body : bodies) {
+        const int covered = CountCovered(line, body);
+        if (covered == 0) continue;
+        if (body.order > order) {
+            if (covered >= ink - StrayInk)
+                line.hidden = true;
+            else if (covered > StrayInk)
+                faults.push_back("is hidden in part by " + Where(body));
+        } else if (covered > StrayInk && ink - covered > StrayInk) {
+            faults.push_back(Format("runs past the edge of %s under it, by %d of its %d pixels of ink",
+                                    Where(body), ink - covered, ink));
+        } else if (covered >= ink - StrayInk && !IsFrame(body) && !line.halo) {
+            line.plate = &body;
+        }
+    }
+    if (line.plate && ReachesTheEdge(line.plate->box, PlateMargin))
+        faults.push_back("lies on " + Where(*line.plate) + ", which reaches the edge of the picture");
+    return faults;
+}
+
+// Whether any pixel of `b` lies on or beside one of `a`.
+template <class PixelsA, class PixelsB>
+bool Touch(const Rect& boxA, const PixelsA& a, const Rect& boxB, const PixelsB& b) {
+    const Rect grown = {boxA.x - 1, boxA.y - 1, boxA.w + 2, boxA.h + 2};
+    if (!SharePixels(grown, boxB)) return false;
+    std::vector<bool> near(ScreenPixels);
+    a([&](int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (x + dx >= 0 && x + dx < ScreenWidth && y + dy >= 0 && y + dy < ScreenHeight)
+                    near[(y + dy) * ScreenWidth + x + dx] = true;
+            }
+        }
+    });
+    bool touching = false;
+    b([&](int x, int y) { touching = touching || near[y * ScreenWidth + x]; });
+    return touching;
+}
+
+auto InkOf(const Line& line) {
+    return [&line](auto visit) {
+        for (int pixel : line.pixels) visit(pixel % ScreenWidth, pixel / ScreenWidth);
+    };
+}
+
+auto BodyOf(const Body& body) {
+    return [&body](auto visit) {
+        for (int y = body.box.y; y < body.box.y + body.box.h; ++y) {
+            for (int x = body.box.x; x < body.box.x + body.box.w; ++x)
+                if (body.covers[y * ScreenWidth + x]) visit(x, y);
+        }
+    };
+}
+
+std::optional<std::string> AgainstOtherText(const Line& line, const Line& other) {
+    if (other.widget == line.widget) return std::nullopt;
+    if (Touch(other.inkBox, InkOf(other), line.inkBox, InkOf(line))) return "touches \"" + other.text + "\"";
+    if (line.plate && other.plate && line.plate != other.plate &&
+        Touch(other.plate->box, BodyOf(*other.plate), line.plate->box, BodyOf(*line.plate)))
+        return "lies on a plate that touches the plate of \"" + other.text + "\"";
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::string> WidgetTable::MisplacedTexts() const {
+    const auto frame = std::make_unique<ScreenBuffer>(BackBuffer);
+    const ClipBounds clip = ClipRect;
+
+    std::vector<Body> bodies;
+    std::vector<std::pair<int, std::vector<Line>>> texts;
+    for (int order = 0; order + 1 < static_cast<int>(widgets.size()); ++order) {  // the last is the tooltip
+        const Widget& widget = widgets[order];
+        if (IsEmpty(widget.drawnRect)) continue;
+        if (IsPicture(widget))
+            bodies.push_back(MeasureBody(widget, order));
+        else if (std::vector<Line> lines = LinesOf(widget); !lines.empty())
+            texts.emplace_back(order, std::move(lines));
+    }
+
+    std::vector<std::string> faults;
+    std::vector<Line*> shown;
+    for (auto& [order, lines] : texts) {
+        for (Line& line : lines) {
+            std::vector<std::string> found = AgainstPictures(line, order, bodies);
+            if (line.hidden) continue;
+            for (const auto& check : {PastTheEdge, CutByItsBox})
+                if (std::optional<std::string> fault = check(line)) found.push_back(*fault);
+            for (const Line* other : shown)
+                if (std::optional<std::string> fault = AgainstOtherText(line, *other))
+                    found.push_back(*fault);
+            for (const std::string& fault : found)
+                faults.push_back(Format("\"%s\" at (%d, %d) %s", line.text.c_str(), line.inkBox.x,
+                                        line.inkBox.y, fault.c_str()));
+            shown.push_back(&line);
+        }
+    }
+
+    BackBuffer = *frame;
+    ClipRect = clip;
+    return faults;
+}
+
+}  // namespace vanteris
