@@ -198,6 +198,17 @@ int TextWidth(std::string_view text, Font font) {
     return width;
 }
 
+std::string FittedText(std::string_view text, int width, Font font) {
+    constexpr std::string_view More = "...";
+    if (TextWidth(text, font) <= width) return std::string(text);
+    std::string fitted(text);
+    do {
+        fitted.pop_back();
+    } while (!fitted.empty() && TextWidth(fitted + std::string(More), font) > width);
+    while (!fitted.empty() && fitted.back() == ' ') fitted.pop_back();
+    return fitted + std::string(More);
+}
+
 int WordWidth(std::string_view text, Font font) {
     const GlyphWidths& widths = FaceOf(font).metrics.widths;
     int width = 0;

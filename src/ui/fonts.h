@@ -2,6 +2,7 @@
 
 // Measuring and drawing one line of text. Glyph widths are fixed here, and the fonts are drawn to fit them.
 
+#include <string>
 #include <string_view>
 
 #include "engine/display.h"
@@ -51,6 +52,8 @@ Rect TextRect(std::string_view text, int x, int y, const TextLook& look);
 // The width by which a text is aligned. `Small` and `SmallAlt` measure up to the first newline only.
 int TextWidth(std::string_view text, Font font);
 inline int LineWidthSmall(std::string_view text) { return TextWidth(text, Font::Small); }
+// The text, or as much of it as fits in `width` followed by "...", which tells the player that it goes on.
+std::string FittedText(std::string_view text, int width, Font font);
 // Up to the first space or newline, with one pixel between letters whatever the font.
 int WordWidth(std::string_view text, Font font);
 inline int WordWidthSmall(std::string_view text) { return WordWidth(text, Font::Small); }

@@ -56,12 +56,6 @@ int ReadTurn(std::string_view slot) {
     return scratch.iCptTour;
 }
 
-std::string Shortened(std::string name) {
-    if (TextWidth(name, Font::Large) <= WidestName) return name;
-    while (TextWidth(name + "...", Font::Large) > WidestName) name.pop_back();
-    return name + "...";
-}
-
 class SavedGamesPage : public Ecran {
 public:
     SavedGamesPage() {
@@ -105,7 +99,7 @@ private:
     void FillRows() {
         for (int row = 0; row < Rows; ++row) {
             const std::optional<int> entry = list.EntryOf(row);
-            SetText(names[row], entry ? Shortened(games[*entry].name) : "");
+            SetText(names[row], entry ? FittedText(games[*entry].name, WidestName, Font::Large) : "");
             SetText(turns[row], entry ? DescribeTurn(games[*entry]) : "");
         }
     }

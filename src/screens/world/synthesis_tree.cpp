@@ -31,10 +31,7 @@ constexpr ButtonStates DownFrames = {7, 7, 6};
 
 constexpr int MarkedColour = RedTint | 28;
 
-std::string_view Shortened(std::string_view name, int width) {
-    while (!name.empty() && LineWidthSmall(name) > width) name.remove_suffix(1);
-    return name;
-}
+std::string Shortened(std::string_view name, int width) { return FittedText(name, width, Font::Small); }
 
 }  // namespace
 
