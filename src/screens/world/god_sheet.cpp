@@ -5,7 +5,6 @@
 
 #include "base/text.h"
 #include "engine/primitives.h"
-#include "screens/common/brass_frame.h"
 #include "screens/common/divine_pictures.h"
 #include "screens/common/look.h"
 #include "screens/common/reserve_gauge.h"
@@ -59,15 +58,6 @@ void DarkenBackground(const Rect& rect, int level) {
     BlitImageDarkened(ImageOf(BackgroundBuffer, rect), BackgroundBuffer, rect.x, rect.y, level);
 }
 
-// The texts lie over the left of the portrait, which may be as bright as they are.
-void ShadeLeftSide() {
-    constexpr int ShadeEnd = 290;
-    constexpr int BandWidth = 5;
-    constexpr int Deepest = 16;
-    for (int x = 0; x < ShadeEnd; x += BandWidth)
-        DarkenBackground({x, 0, BandWidth, ScreenHeight}, std::min((ShadeEnd - x) / BandWidth, Deepest));
-}
-
 void DrawGauge(Point at, std::int64_t value, int maximum) {
     constexpr int Width = 100;
     constexpr int Height = 10;
@@ -78,7 +68,6 @@ void DrawGauge(Point at, std::int64_t value, int maximum) {
     BlitImageBrightened(ImageOf(BackgroundBuffer, {at.x, at.y, full, Height}), BackgroundBuffer, at.x, at.y,
                         FullBrightness);
     DarkenBackground({at.x + full, at.y, Width - full, Height}, EmptyDarkness);
-    FrameInBrass({at.x, at.y, Width, Height});
 }
 
 void FillFlux(Dieu& god) {
@@ -111,9 +100,7 @@ public:
 private:
     void ShowFigures(const Dieu& god) {
         SetBackground(Format("DIEUX\\Dieu%d.MVQ", god.cClasseDieu));
-        ShadeLeftSide();
         DarkenBackground(PowersPanel, PanelDarkness);
-        FrameInBrass(PowersPanel);
         AddText(Format("%s : %d", UiText(TxtRank), god.cRang), RankAt, LabelLook);
         for (const Reserve& reserve : Reserves) {
             AddText(UiText(reserve.label), reserve.labelAt, LabelLook);
