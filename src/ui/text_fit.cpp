@@ -43,7 +43,7 @@ struct Line {
     const Widget* widget;
     std::string text;
     Rect inkBox;              // in picture coordinates, not cut to the picture
-    std::vector<int> pixels;  // indexes of the ink that lies on the picture
+    std::vector<int> pixels;  // indexes of the ink that shows, within the clip and the picture
     bool hidden = false;
     std::shared_ptr<const Body> halo;  // the plate that the text brings along
     const Body* plate = nullptr;
@@ -138,6 +138,8 @@ Line MeasureLine(const Widget& widget, std::string_view text, Point pen, TextLoo
     const auto [onBlack, onWhite] =
         PaintOnBothGrounds(area, [&] { DrawFontText(text, box.x + 1 + shift.x, pen.y + shift.y, look); });
 
+    // Only what the clip lets through lies over anything.
+    const Rect shown = Intersection(widget.fixedClip.value_or(ScreenRect), ScreenRect);
     Line line{&widget, ToUtf8(text), {}, {}, false, halo, halo.get()};
     int left = ScreenWidth, top = ScreenHeight, right = -ScreenWidth, bottom = -ScreenHeight;
     for (int y = area.y; y < area.y + area.h; ++y) {
@@ -148,7 +150,8 @@ Line MeasureLine(const Widget& widget, std::string_view text, Point pen, TextLoo
             const Point real = Point{x, y} - shift;
             left = std::min(left, real.x), right = std::max(right, real.x + 1);
             top = std::min(top, real.y), bottom = std::max(bottom, real.y + 1);
-            if (real.x >= 0 && real.x < ScreenWidth && real.y >= 0 && real.y < ScreenHeight)
+            if (real.x >= shown.x && real.x < shown.x + shown.w && real.y >= shown.y &&
+                real.y < shown.y + shown.h)
                 line.pixels.push_back(real.y * ScreenWidth + real.x);
         }
     }

@@ -1,0 +1,117 @@
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/ui.h"
+
+namespace vanteris {
+namespace {
+
+using test::BlockSprite;
+using TextFit = test::UiTest;
+
+// The faults found, each reduced to the part of its sentence that names the kind.
+std::vector<std::string> Kinds(const std::vector<std::string>& faults) {
+    constexpr std::string_view KindsOfFault[] = {"which reaches the edge of the picture",
+                                                 "reaches the edge of the picture",
+                                                 "touches \"",
+                                                 "runs past the edge",
+                                                 "hidden in part",
+                                                 "cut by the edge of its box"};
+    std::vector<std::string> kinds;
+    for (const std::string& fault : faults) {
+        const auto named = [&](std::string_view kind) { return fault.find(kind) != std::string::npos; };
+        const auto* kind = std::ranges::find_if(KindsOfFault, named);
+        if (kind != std::end(KindsOfFault)) kinds.emplace_back(*kind);
+    }
+    return kinds;
+}
+
+using Kind = std::vector<std::string>;
+
+TEST_F(TextFit, EachKindOfFaultIsFoundAndTheScreenIsLeftAsItWas) {
+    struct Case {
+        const char* what;
+        std::function<void(test::BareScreen&)> lay;
+        Kind expected;
+    };
+    const SpritePtr plate = BlockSprite(1, 100, 30);
+    const Case cases[] = {
+        {"alone in the middle",
+         [](auto& s) {
+             s.AddText("Middle", {300, 200});
+         },
+         {}},
+        {"at the left edge",
+         [](auto& s) {
+             s.AddText("Edge", {1, 200});
+         },
+         {"reaches the edge of the picture"}},
+        {"past the bottom",
+         [](auto& s) {
+             s.AddText("Low", {300, 476});
+         },
+         {"reaches the edge of the picture"}},
+        {"over another text",
+         [](auto& s) {
+             s.AddText("First words", {300, 200});
+             s.AddText("Second", {310, 204});
+         },
+         {"touches \""}},
+        {"one above another, apart",
+         [](auto& s) {
+             s.AddText("First words", {300, 200});
+             s.AddText("Second", {300, 220});
+         },
+         {}},
+        {"inside its plate",
+         [&](auto& s) {
+             s.AddImage(plate, 0, {200, 200});
+             s.AddText("Held", {210, 214});
+         },
+         {}},
+        {"half off its plate",
+         [&](auto& s) {
+             s.AddImage(plate, 0, {200, 200});
+             s.AddText("Sticking out", {280, 214});
+         },
+         {"runs past the edge"}},
+        {"on a plate at the top edge",
+         [&](auto& s) {
+             s.AddImage(plate, 0, {200, 2});
+             s.AddText("Held", {210, 16});
+         },
+         {"which reaches the edge of the picture"}},
+        {"half under a later picture",
+         [&](auto& s) {
+             s.AddText("Covered in part", {250, 214});
+             s.AddImage(plate, 0, {280, 200});
+         },
+         {"hidden in part"}},
+        {"wholly under a later picture",
+         [&](auto& s) {
+             s.AddText("Hid", {210, 214});
+             s.AddText("Hid too", {212, 216});
+             s.AddImage(plate, 0, {200, 200});
+         },
+         {}},
+        {"cut by its scroll box",
+         [](auto& s) {
+             const WidgetId frame = s.AddScrollFrame({100, 100, 200, 40});
+             s.AddToGroup(frame, s.AddText("Half a line", {120, 136}), 0);
+         },
+         {"cut by the edge of its box"}},
+    };
+    for (const Case& test : cases) {
+        screen.RemoveAllWidgets();
+        test.lay(screen);
+        screen.RedrawAll();
+        const ScreenBuffer shown = BackBuffer;
+        EXPECT_EQ(Kinds(screen.MisplacedTexts()), test.expected) << test.what;
+        EXPECT_TRUE(BackBuffer == shown) << test.what;
+    }
+}
+
+}  // namespace
+}  // namespace vanteris
