@@ -174,7 +174,13 @@ Warp Sideways(Span ink, int width, const Recipe& frame) {
     return {{ink.from, left}, {ink.to, left + used}};
 }
 
-Warp Upright(char character, const Recipe& frame) {
+// Brackets and slashes rise from below the line to the top of the capitals and no higher, so that lines as
+// far apart as a font allows stay apart.
+bool IsTallSign(char character) {
+    return std::string_view("()/\\").find(character) != std::string_view::npos;
+}
+
+Warp Upright(char character, const Span& ink, const Recipe& frame) {
     const double baseline = frame.Get("baseline").Number();
     const auto level = [&](double height, std::string_view name) {
         return Knot{PenY - height, baseline - std::copysign(frame.Get(name).Number(), height)};
@@ -182,6 +188,8 @@ Warp Upright(char character, const Recipe& frame) {
     const Knot foot{PenY, baseline};
     const Knot tail = level(-Descent, "descent");
     if (IsLowerCase(character)) return {level(Ascent, "ascent"), level(XHeight, "xHeight"), foot, tail};
+    if (IsTallSign(character) && ink.from < PenY - CapHeight)
+        return {Knot{ink.from, baseline - frame.Get("capHeight").Number()}, foot, tail};
     return {level(Accent, "accent"), level(CapHeight, "capHeight"), foot, tail};
 }
 
@@ -231,8 +239,9 @@ Picture PaintGlyph(const Recipe& frame) {
     const Image large = DrawLarge(frame, character);
     const std::vector<Span> rows = InkRuns(large, Axis::Across);
     if (rows.empty()) return {Image(1, 1)};
+    const std::vector<Span> columns = InkRuns(large, Axis::Down);
     return Warped(large, Hinted(Sideways(Extent(rows), width, frame), rows, frame),
-                  Hinted(Upright(character, frame), InkRuns(large, Axis::Down), frame), frame);
+                  Hinted(Upright(character, Extent(columns), frame), columns, frame), frame);
 }
 
 const Painter glyph("glyph", PaintGlyph);
