@@ -14,6 +14,7 @@
 #include "state/power_ids.h"
 #include "state/selection.h"
 #include "ui/ecran.h"
+#include "ui/fonts.h"
 #include "ui/ui_text.h"
 
 namespace vanteris {
@@ -21,6 +22,8 @@ namespace {
 
 constexpr Point RankAt = {10, 10};
 constexpr Point NameAt = {630, 50};
+// Clear of the plates down the left side.
+constexpr int NameWidth = 400;
 constexpr Point EonAt = {630, 15};
 constexpr Point ExitAt = {320, 20};
 constexpr TextLook LabelLook = {.font = Font::Large, .colour = HalfGlow};
@@ -106,7 +109,7 @@ private:
             AddText(UiText(reserve.label), reserve.labelAt, LabelLook);
             DrawGauge(reserve.barAt, god.*reserve.value, god.*reserve.maximum);
         }
-        AddText(god.szNom, NameAt, {Font::Large, Align::Right});
+        AddText(FittedText(god.szNom.view(), NameWidth, Font::Large), NameAt, {Font::Large, Align::Right});
         AddText(Format("Eon : %d", PartieEnCours.iCptTour), EonAt, {Font::Small, Align::Right});
     }
 
