@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/primitives.h"
 #include "screens/common/look.h"
 #include "screens/common/select_place.h"
 #include "screens/entries.h"
@@ -22,8 +23,19 @@ constexpr Header Headers[] = {{TxtColumnName, 70},          {TxtColumnInhabitant
                               {TxtColumnSatisfaction, 300}, {TxtColumnRequests, 390},
                               {TxtColumnNetValue, 490},     {TxtColumnWar, 590}};
 constexpr int HeaderY = 10;
-// The outer ones lie across the golden ring of the sky.
-constexpr TextLook HeaderLook = {Font::Small, Align::Centre, NarrowHalo, HalfGlow};
+// The outer ones lie across the golden ring of the sky, which the headers' band dims. Plates around them
+// would crowd the edge of the picture.
+constexpr TextLook HeaderLook = {Font::Small, Align::Centre, NoHalo, HalfGlow};
+constexpr int HeaderBandHeight = 26;
+constexpr int HeaderBandDarkness = 24;
+constexpr int HeaderBandFade = 3;  // a level a row, below the band
+
+void DimHeaderBand() {
+    for (int y = 0, level = HeaderBandDarkness; level > 0; ++y) {
+        BlitImageDarkened(ImageOf(BackgroundBuffer, {0, y, ScreenWidth, 1}), BackgroundBuffer, 0, y, level);
+        if (y >= HeaderBandHeight) level -= HeaderBandFade;
+    }
+}
 constexpr Point LeaveAt = {320, 450};
 
 class EcranSynthese : public Ecran {
@@ -33,6 +45,7 @@ public:
         if (!pDieuSynthese) return LeaveBack();
         tree.emplace(*this, BuildSynthesis(*pDieuSynthese));
         SetBackground(NightSky);
+        DimHeaderBand();
         for (const auto [text, x] : Headers) AddText(UiText(text), {x, HeaderY}, HeaderLook);
         leave = AddTextButton(UiText(TxtLeave), LeaveAt, {.colours = {HalfGlow, OwnColour, OwnColour}});
         Loop();
