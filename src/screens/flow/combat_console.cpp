@@ -46,7 +46,9 @@ constexpr Point PreviousObjectAt = {380, 440};
 constexpr Point NextObjectAt = {410, 440};
 constexpr Point NoteAt = {320, 240};
 
-constexpr TextLook LeftLook = {.style = NarrowHalo};
+// A shadow, not a halo: the lines are too close together, and to the edge, for plates.
+constexpr TextLook LeftLook = {.style = WithShadow};
+constexpr TextLook NameLook = {Font::Small, Align::Centre, WithShadow};
 constexpr TextLook CentreLook = {Font::Small, Align::Centre, WideHalo};
 constexpr std::uint32_t NoteTime = 50 * AnimFramePeriod;
 
@@ -108,7 +110,7 @@ CombatConsole::CombatConsole(Ecran& owner) : screen(owner), noteTime(NoteTime), 
         buttons[button] = screen.AddImageButton(sprite, {frame, lit, lit}, at, {.help = UiText(tooltip)});
     }
     gauge = AddReserveGauge(screen, GaugeAt);
-    screen.AddText(pMemDieuCible->szNom, OpponentNameAt, CentreLook);
+    screen.AddText(pMemDieuCible->szNom, OpponentNameAt, NameLook);
     movesLeft = screen.AddText("", MovesLeftAt, LeftLook);
 
     const SpritePtr arrows = LoadSprite("INTER\\mfleche.spr");

@@ -25,8 +25,9 @@ namespace {
 
 constexpr Point LeaveAt = {500, 280};
 constexpr Point FightAt = {500, 320};
-// They lie over the other god's figure.
-constexpr TextButtonLook ButtonLook = {.styles = {NarrowHalo, NarrowHalo, NarrowHalo},
+// They lie over the other god's figure. Drawn from their place rightwards, their halos keep clear of the log.
+constexpr TextButtonLook ButtonLook = {.align = Align::Left,
+                                       .styles = {NarrowHalo, NarrowHalo, NarrowHalo},
                                        .colours = {OwnColour, WhiteGlow, WhiteGlow}};
 
 constexpr std::uint32_t BeatPeriod = 500;

@@ -28,7 +28,7 @@ constexpr int HeaderY = 10;
 constexpr TextLook HeaderLook = {Font::Small, Align::Centre, NoHalo, HalfGlow};
 constexpr int HeaderBandHeight = 26;
 constexpr int HeaderBandDarkness = 24;
-constexpr int HeaderBandFade = 3;  // a level a row, below the band
+constexpr int HeaderBandFade = 3;  // levels a row, below the band
 
 void DimHeaderBand() {
     for (int y = 0, level = HeaderBandDarkness; level > 0; ++y) {
