@@ -14,6 +14,8 @@ using namespace platform;
 constexpr int LongestEntry = 250;
 constexpr std::uint32_t CaretBlink = 500;
 constexpr char Rejected = '\xFF';
+// Between the shown entry and the picture's edge.
+constexpr int EdgeRoom = 10;
 
 // What is typed here names files and travels between quotes.
 char CharFilter(char character) {
@@ -34,6 +36,22 @@ bool Edit(std::string& text, std::size_t longest, const Message& message) {
     return message.first == KeyEnter;
 }
 
+// The room that the line has on the picture, on the side where it grows.
+int RoomAt(Point at, Align align) {
+    if (align == Align::Centre) return 2 * (std::min(at.x, ScreenWidth - at.x) - EdgeRoom);
+    if (align == Align::Right) return at.x - EdgeRoom;
+    return ScreenWidth - at.x - EdgeRoom;
+}
+
+// An entry wider than its room shows its end, where the caret is, after "...".
+std::string TailThatFits(const std::string& shown, int room, Font font) {
+    constexpr std::string_view More = "...";
+    if (TextWidth(shown, font) <= room) return shown;
+    std::size_t start = 0;
+    while (start < shown.size() && TextWidth(std::string(More) + shown.substr(start), font) > room) ++start;
+    return std::string(More) + shown.substr(start);
+}
+
 }  // namespace
 
 std::string Echoed(std::string_view text, Echo echo) {
@@ -47,6 +65,7 @@ std::string Ecran::InputText(int size, Point at, std::string_view initial, const
     std::string fallback(initial.substr(0, longest));
     std::string text = fallback;
     WidgetId line = AddText("", at, look);
+    const int room = RoomAt(at, look.align);
     ResetInput();
     HideMouseCursor();
 
@@ -59,7 +78,10 @@ std::string Ecran::InputText(int size, Point at, std::string_view initial, const
             entered = Edit(text, longest, *message);
         }
         if (blink.Due()) caret = !caret;
-        SetText(line, Echoed(text, echo) + (caret && !entered ? '_' : ' '));
+        // Measured with the caret always, so that the shown part keeps still while it blinks.
+        std::string shown = TailThatFits(Echoed(text, echo) + '_', room, look.font);
+        if (!caret || entered) shown.back() = ' ';
+        SetText(line, shown);
         Update();
         Draw();
     }

@@ -8,28 +8,31 @@
 namespace vanteris {
 namespace {
 
-// The sprite holds the medium font's plates, then the large one's, each a step wider than the last.
+// The sprite holds the medium font's plates, then the large one's, then the large one's deep plates, each a
+// step wider than the last.
 constexpr int PlatesPerFont = 14;
 constexpr int PlateStep = 40;
 
-int PlateFrame(std::string_view text, Font font) {
+int PlateFrame(std::string_view text, Font font, PlateDepth depth) {
     const int width = std::min(TextWidth(text, font) / PlateStep, PlatesPerFont - 1);
-    return font == Font::Large ? PlatesPerFont + width : width;
+    if (font != Font::Large) return width;
+    return (depth == PlateDepth::Deep ? 2 * PlatesPerFont : PlatesPerFont) + width;
 }
 
 }  // namespace
 
-Title::Title(Ecran& owner, std::string_view text, Point at, Font size)
+Title::Title(Ecran& owner, std::string_view text, Point at, Font size, PlateDepth plateDepth)
     : screen(owner),
       font(size),
+      depth(plateDepth),
       plates(LoadSprite("INTER\\title.spr")),
-      plate(owner.AddImage(plates, PlateFrame(text, font), at)),
+      plate(owner.AddImage(plates, PlateFrame(text, font, depth), at)),
       letters(owner.AddText(text, at, CentredText(font, HalfGlow))) {
     screen.SetInteractive(plate, false);
 }
 
 void Title::SetText(std::string_view text) {
-    screen.SetImage(plate, plates, PlateFrame(text, font));
+    screen.SetImage(plate, plates, PlateFrame(text, font, depth));
     screen.SetText(letters, text);
 }
 

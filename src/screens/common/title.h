@@ -9,12 +9,15 @@ namespace vanteris {
 
 class Ecran;
 
+// A deep plate holds the descenders of the large font too, and reaches about ten pixels further down.
+enum class PlateDepth { Shallow, Deep };
+
 // A centred heading on a plate of its own width. Its letters only half brighten their ground: on the sky they
 // would be grey, on the plate they are gold.
 class Title {
 public:
     // In `Font::Large` or `Font::Medium`. It stays until it is removed, or the screen's widgets are.
-    Title(Ecran& owner, std::string_view text, Point at, Font size);
+    Title(Ecran& owner, std::string_view text, Point at, Font size, PlateDepth depth = PlateDepth::Shallow);
 
     void SetText(std::string_view text);
     void SetColour(int colour);
@@ -24,6 +27,7 @@ public:
 private:
     Ecran& screen;
     Font font;
+    PlateDepth depth;
     SpritePtr plates;
     WidgetId plate;
     WidgetId letters;

@@ -147,7 +147,7 @@ private:
     // A network game's races and powers are the host's.
     void LoadTablesAndGod() {
         WidgetId gauge = AddProgressGauge(*this);
-        Title title(*this, UiText(TxtCreatingWorld), TitleAt, Font::Large);
+        Title title(*this, UiText(TxtCreatingWorld), TitleAt, Font::Large, PlateDepth::Deep);
         HideMouseCursor();
         PlayScreenMusic("MUS\\CDEMIURG.WAV");
 

@@ -105,7 +105,7 @@ private:
         for (const WidgetId button : {accept, cancel}) SetTextColour(button, mainColour);
     }
 
-    Title title{*this, UiText(TxtNewGame), TitleAt, Font::Large};
+    Title title{*this, UiText(TxtNewGame), TitleAt, Font::Large, PlateDepth::Deep};
     Setting difficulty{*this, TxtDifficulty, DifficultyY, HardestLevel};
     Setting opponents{*this, TxtOpponents, OpponentsY, MostOpponents};
     WidgetId subtitlesLabel = AddText(UiText(TxtSubtitles), {320, SubtitlesY}, {Font::Medium, Align::Right});
