@@ -224,18 +224,31 @@ bool IsFrame(const Body& body) {
 std::vector<std::string> AgainstPictures(Line& line, int order, const std::vector<Body>& bodies) {
     std::vector<std::string> faults;
     const int ink = static_cast<int>(line.pixels.size());
-    for (const Body& body : bodies) {
-        const int covered = CountCovered(line, body);
-        if (covered == 0) continue;
+    // Under each pixel of ink, only the topmost picture drawn before the text shows.
+    std::vector<int> under(bodies.size());
+    for (int pixel : line.pixels) {
+        for (auto body = bodies.rbegin(); body != bodies.rend(); ++body) {
+            if (body->order < order && body->covers[pixel]) {
+                ++under[bodies.rend() - body - 1];
+                break;
+            }
+        }
+    }
+    for (std::size_t number = 0; number < bodies.size(); ++number) {
+        const Body& body = bodies[number];
         if (body.order > order) {
+            const int covered = CountCovered(line, body);
             if (covered >= ink - StrayInk)
                 line.hidden = true;
             else if (covered > StrayInk)
                 faults.push_back("is hidden in part by " + Where(body));
-        } else if (covered > StrayInk && ink - covered > StrayInk) {
+            continue;
+        }
+        const int covered = under[number];
+        if (covered > StrayInk && ink - covered > StrayInk) {
             faults.push_back(Format("runs past the edge of %s under it, by %d of its %d pixels of ink",
                                     Where(body), ink - covered, ink));
-        } else if (covered >= ink - StrayInk && !IsFrame(body) && !line.halo) {
+        } else if (covered > 0 && covered >= ink - StrayInk && !IsFrame(body) && !line.halo) {
             line.plate = &body;
         }
     }
@@ -295,9 +308,13 @@ std::vector<std::string> WidgetTable::MisplacedTexts() const {
 
     std::vector<Body> bodies;
     std::vector<std::pair<int, std::vector<Line>>> texts;
+    // Under a popup, the screen is out of play: only what the popup shows is read.
+    const bool popupOpen =
+        std::ranges::any_of(widgets, [](const Widget& widget) { return widget.disabled; }) &&
+        std::ranges::any_of(widgets, [](const Widget& widget) { return !widget.disabled; });
     for (int order = 0; order + 1 < static_cast<int>(widgets.size()); ++order) {  // the last is the tooltip
         const Widget& widget = widgets[order];
-        if (IsEmpty(widget.drawnRect)) continue;
+        if (IsEmpty(widget.drawnRect) || (popupOpen && widget.disabled)) continue;
         if (IsPicture(widget))
             bodies.push_back(MeasureBody(widget, order));
         else if (std::vector<Line> lines = LinesOf(widget); !lines.empty())

@@ -83,6 +83,20 @@ TEST_F(TextFit, EachKindOfFaultIsFoundAndTheScreenIsLeftAsItWas) {
              s.AddText("Held", {210, 16});
          },
          {"which reaches the edge of the picture"}},
+        {"on a box that covers smaller pictures",
+         [&](auto& s) {
+             s.AddImage(BlockSprite(1, 22, 22), 0, {230, 204});
+             s.AddImage(plate, 0, {200, 200});
+             s.AddText("Held", {210, 214});
+         },
+         {}},
+        {"in a popup over the screen's texts",
+         [](auto& s) {
+             s.AddText("Beneath the popup", {300, 200});
+             s.DisableAll();
+             s.AddText("Popup", {305, 202});
+         },
+         {}},
         {"half under a later picture",
          [&](auto& s) {
              s.AddText("Covered in part", {250, 214});
