@@ -8,26 +8,33 @@ namespace vanteris {
 namespace {
 
 constexpr int ScrollStep = 6;
+// A wrapped text is this much higher than its lines' steps.
+constexpr int LastLineSlack = 5;
 
 }  // namespace
 
 WidgetId ScrollColumn::AddLine(std::string_view text, Point top, int width, Align align) {
     const Point at = top + Point{0, contentHeight};
     const WidgetId line = screen.AddWrappedText(text, at, width, BoxLineStep, BoxTextLook(align));
-    if (line) contentHeight += screen.GetHeight(line);
+    const int height = line ? screen.GetHeight(line) : 0;
+    places.push_back({at.y, height});
+    contentHeight += height;
     return lines.emplace_back(line);
 }
 
 void ScrollColumn::Enclose(const Rect& inner, int height) {
     shownHeight = height;
+    shownRect = inner;
     frame = screen.AddScrollFrame(inner);
     for (int i = 0; i < std::ssize(lines); ++i) screen.AddToGroup(frame, lines[i], i);
+    ShowWholeLines();
     Arrange();
 }
 
 void ScrollColumn::Clear() {
     screen.RemoveWidget(frame);
     lines.clear();
+    places.clear();
     contentHeight = 0;
     offset = 0;
 }
@@ -54,6 +61,23 @@ bool ScrollColumn::Update() {
 void ScrollColumn::Scroll(int by) {
     offset += by;
     screen.ScrollGroupChildren(frame, 0, -by);
+    ShowWholeLines();
+}
+
+// A line that the frame would cut shows not at all, and the arrows tell that there is more.
+void ScrollColumn::ShowWholeLines() {
+    const int frameTop = shownRect.y, frameBottom = shownRect.y + shownRect.h;
+    for (int i = 0; i < std::ssize(lines); ++i) {
+        if (!lines[i]) continue;
+        const auto [top, height] = places[i];
+        int first = frameBottom, last = frameBottom;
+        for (int pen = top - offset; pen < top - offset + height - LastLineSlack; pen += BoxLineStep) {
+            if (pen < frameTop || pen + BoxLineStep > frameBottom) continue;
+            first = std::min(first, pen);
+            last = pen + BoxLineStep;
+        }
+        screen.FixClip(lines[i], {shownRect.x, first, shownRect.w, last - first});
+    }
 }
 
 void ScrollColumn::Arrange() {

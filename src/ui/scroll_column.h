@@ -43,11 +43,18 @@ private:
     int HiddenBelow() const { return contentHeight - offset - shownHeight; }
     void Scroll(int by);
     void Arrange();
+    void ShowWholeLines();
 
     Ecran& screen;
     int downArrowSlack;
     WidgetId frame;
     std::vector<WidgetId> lines;
+    struct Place {
+        int top;  // unscrolled
+        int height;
+    };
+    std::vector<Place> places;  // of the lines
+    Rect shownRect;
     int shownHeight = 0;
     int contentHeight = 0;
     int offset = 0;

@@ -118,6 +118,8 @@ public:
     void Park(WidgetId id);
     void Unpark(WidgetId id);
     void SetVisible(WidgetId id, bool visible) { visible ? Unpark(id) : Park(id); }
+    // The widget shows only what lies within `clip`, wherever it moves.
+    void FixClip(WidgetId id, const Rect& clip);
     // The widgets that exist now ignore the mouse, as under a popup.
     void DisableAll();
     void EnableAll();
@@ -160,7 +162,6 @@ private:
     WidgetId Add(Widget widget, const WidgetOptions& options = {});
     void Shift(WidgetId id, Point by);
     Rect Placement(WidgetId id) const;
-    void FixClip(WidgetId id, const Rect& clip);
     void AddFramePieces(WidgetId frame, const Rect& outer);
 
     // The last one is always the tooltip.
