@@ -182,7 +182,15 @@ bool IsPicture(const Widget& widget) {
 }
 
 Body MeasureBody(const Widget& widget, int order) {
-    return MeasureCover(widget, order, widget.drawnRect, [&] { widget.Draw(false, false); });
+    Body body = MeasureCover(widget, order, widget.drawnRect, [&] { widget.Draw(false, false); });
+    // A gauge's figure lies across it, whatever part of it is filled.
+    if (!std::holds_alternative<ImageData>(widget.data)) {
+        const Rect& whole = widget.drawnRect;
+        for (int y = whole.y; y < whole.y + whole.h; ++y)
+            std::fill_n(body.covers.begin() + y * ScreenWidth + whole.x, whole.w, true);
+        body.box = whole;
+    }
+    return body;
 }
 
 int CountCovered(const Line& line, const Body& body) {

@@ -97,6 +97,12 @@ TEST_F(TextFit, EachKindOfFaultIsFoundAndTheScreenIsLeftAsItWas) {
              s.AddText("Popup", {305, 202});
          },
          {}},
+        {"across a bar that is filled in part",
+         [](auto& s) {
+             s.AddBar({200, 190, 100, 40}, 30, 100, {255, 0, 0});
+             s.AddText("30 %", {222, 210});
+         },
+         {}},
         {"half under a later picture",
          [&](auto& s) {
              s.AddText("Covered in part", {250, 214});
