@@ -62,6 +62,17 @@ TEST_F(HolyPlacesArt, TheNurseryCradlesAreCentredOnTheirPlaces) {
     }
 }
 
+// The sheet lays its console over the still at the corner, under the rank, the reserves and the powers.
+TEST_F(HolyPlacesArt, TheGodsConsoleLiesUnderTheSheetsFigures) {
+    const SpritePtr sprite = LoadSprite("DIEUX\\Console.spr");
+    const SpriteFrame* console = FindSpriteFrame(sprite, 0);
+    ASSERT_NE(console, nullptr);
+    const Rect drawn = PlaceFrame(*console, 0, 0);
+    EXPECT_TRUE(Covers(drawn, {10, 10, 190, 190}));   // the rank, the reserves' names and their bars
+    EXPECT_TRUE(Covers(drawn, {10, 220, 310, 255}));  // the powers, with their arrows above and below
+    EXPECT_LE(drawn.x + drawn.w, 400);                // the god's figure stays in sight
+}
+
 TEST_F(HolyPlacesArt, ThePantheonAndTheSheetHaveAFrameForEveryPlace) {
     EXPECT_EQ(Frames("INTER\\feu.spr"), 7 * 19);  // a row of fires for every two ranks
     EXPECT_GE(Frames("INTER\\pengend.spr"), 12);

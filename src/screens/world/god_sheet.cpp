@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/text.h"
+#include "engine/blitters.h"
 #include "engine/primitives.h"
 #include "screens/common/divine_pictures.h"
 #include "screens/common/look.h"
@@ -22,8 +23,8 @@ namespace {
 
 constexpr Point RankAt = {10, 10};
 constexpr Point NameAt = {630, 50};
-// Clear of the plates down the left side.
-constexpr int NameWidth = 400;
+// Clear of the exit seal above the window.
+constexpr int NameWidth = 280;
 constexpr Point EonAt = {630, 15};
 constexpr Point ExitAt = {320, 20};
 constexpr TextLook LabelLook = {.font = Font::Large, .colour = HalfGlow};
@@ -41,6 +42,8 @@ constexpr Reserve Reserves[] = {
     {TxtEssence, {10, 160}, {20, 190}, &Dieu::iEssence, &Dieu::iMaxEssence},
 };
 
+// The plates, tubes and star chart behind the rank, the reserves and the powers, over the left of the still.
+constexpr std::string_view ConsoleSprite = "DIEUX\\Console.spr";
 constexpr Rect PowersPanel = {10, 240, 310, 220};
 constexpr int PanelDarkness = 10;
 constexpr Point FirstRowAt = {20, 250};
@@ -103,6 +106,7 @@ public:
 private:
     void ShowFigures(const Dieu& god) {
         SetBackground(Format("DIEUX\\Dieu%d.MVQ", god.cClasseDieu));
+        DrawSpriteFrame(LoadSprite(ConsoleSprite), BackgroundBuffer, 0, 0, 0);
         DarkenBackground(PowersPanel, PanelDarkness);
         AddText(Format("%s : %d", UiText(TxtRank), god.cRang), RankAt, LabelLook);
         for (const Reserve& reserve : Reserves) {
