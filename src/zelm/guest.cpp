@@ -16,8 +16,8 @@ bool IsLoopback(std::string_view address) { return address == "127.0.0.1" || add
 
 }  // namespace
 
-Guest::~Guest() {
-    if (stage_ == Stage::Seated) link_->Flush(Clock::now() + FlushTimeout);
+void Guest::Flush(Clock::time_point deadline) {
+    if (stage_ == Stage::Seated) link_->Flush(deadline);
 }
 
 void Guest::Send(Words words) {

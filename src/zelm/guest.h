@@ -10,10 +10,11 @@ namespace vanteris::zelm {
 class Guest {
 public:
     Guest(const Config& config, Inbox& inbox) : config_(config), inbox_(inbox) {}
-    ~Guest();
 
     void Poll();
     void Send(Words words);
+    // Gives the host the last lines, until then at most, once seated.
+    void Flush(Clock::time_point deadline);
 
 private:
     enum class Stage { Idle, AwaitingChallenge, AwaitingWelcome, Seated };

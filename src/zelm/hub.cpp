@@ -42,8 +42,7 @@ Hub::Hub(const Config& config, std::unique_ptr<Listener> listener, std::string g
       listener_(std::move(listener)),
       discovery_(OpenDatagrams(config.listenAddress, Port())) {}
 
-Hub::~Hub() {
-    const auto deadline = Clock::now() + FlushTimeout;
+void Hub::Flush(Clock::time_point deadline) {
     for (Seat& seat : seats_) {
         if (seat.link) seat.link->Flush(deadline);
     }

@@ -16,7 +16,6 @@ public:
 
     Hub(const Config& config, std::unique_ptr<Listener> listener, std::string game, std::string hostGod,
         Inbox& inbox);
-    ~Hub();
 
     std::uint16_t Port() const { return listener_->Port(); }
     void Poll();
@@ -26,6 +25,8 @@ public:
     // whether it was one. Chat waits there so that it never overtakes its sender's combat files, which the
     // host's game forwards.
     bool Relay(const Frame& line);
+    // Gives the seated clients their last lines, until then at most. Those who are still logging in get none.
+    void Flush(Clock::time_point deadline);
 
 private:
     struct Caller {

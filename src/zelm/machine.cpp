@@ -10,7 +10,12 @@ Machine::Machine(Config config)
     TellAddress();
 }
 
-Machine::~Machine() = default;
+// One deadline for every connection, so that neither what the peers do nor their number makes the end longer.
+Machine::~Machine() {
+    const Clock::time_point deadline = Clock::now() + FlushTimeout;
+    if (hub_) hub_->Flush(deadline);
+    guest_->Flush(deadline);
+}
 
 std::uint16_t Machine::Port() const { return hub_ ? hub_->Port() : config_.port; }
 
@@ -39,6 +44,7 @@ void Machine::TellAddress() {
 }
 
 void Machine::Host(const std::string& game, const std::string& god) {
+    if (hub_) hub_->Flush(Clock::now() + FlushTimeout);
     hub_.reset();
     if (auto listener = IsName(game) ? Listen(config_.listenAddress, config_.port) : nullptr) {
         hub_ = std::make_unique<Hub>(config_, std::move(listener), game, god, inbox_);

@@ -15,7 +15,7 @@ class Hub;
 class Machine {
 public:
     explicit Machine(Config config);
-    // Waits a moment for the unsent lines to leave.
+    // Waits a moment for the unsent lines to leave, FlushTimeout at most in all, whatever the peers do.
     ~Machine();
 
     const std::string& ExchangeFolder() const { return config_.exchangeFolder; }

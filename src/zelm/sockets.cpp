@@ -18,10 +18,12 @@ using asio::error_code;
 using asio::ip::tcp;
 using asio::ip::udp;
 
-// Every socket shares it, so it outlives them all, even those of a static machine.
-std::shared_ptr<asio::io_context> Context() {
-    static const auto context = std::make_shared<asio::io_context>();
-    return context;
+// Every socket shares it. It is never destroyed, so it outlives them all, even those of a static machine, and
+// the program's end never waits for its resolver's thread: destroying it would join that thread, which may be
+// inside the system's look-up of a name for as long as the system takes.
+asio::io_context& Context() {
+    static auto* const context = new asio::io_context;
+    return *context;
 }
 
 class TcpStream final : public Stream {
@@ -31,7 +33,7 @@ public:
     }
 
     TcpStream(const std::string& address, std::uint16_t port)
-        : state_(std::make_shared<State>(tcp::socket(*context_))), resolver_(*context_) {
+        : state_(std::make_shared<State>(tcp::socket(Context()))), resolver_(Context()) {
         const auto connect = [state = state_](const error_code& error, const auto& endpoints) {
             if (error || state->failed) return state->Ready(error);
             asio::async_connect(state->socket, endpoints,
@@ -89,8 +91,8 @@ private:
 
     std::optional<std::size_t> Transfer(auto move) {
         if (!state_->connected) {
-            context_->restart();
-            context_->poll();
+            Context().restart();
+            Context().poll();
         }
         if (state_->failed) return std::nullopt;
         if (!state_->connected) return 0;
@@ -101,7 +103,6 @@ private:
         return count;
     }
 
-    std::shared_ptr<asio::io_context> context_ = Context();
     std::shared_ptr<State> state_;
     std::optional<tcp::resolver> resolver_;
 };
@@ -136,8 +137,7 @@ public:
     }
 
 private:
-    std::shared_ptr<asio::io_context> context_ = Context();
-    tcp::acceptor acceptor_{*context_};
+    tcp::acceptor acceptor_{Context()};
 };
 
 class UdpSocket final : public DatagramSocket {
@@ -162,8 +162,7 @@ public:
     }
 
 private:
-    std::shared_ptr<asio::io_context> context_ = Context();
-    udp::socket socket_{*context_};
+    udp::socket socket_{Context()};
 };
 
 template <class Socket>

@@ -50,6 +50,22 @@ script_of() {
     ' scenario.txt
 }
 
+# The signals that end a player's script. Once they are all out the program has nothing left to do, and must end
+# within a few seconds, whatever its peers are doing. None for a script that crashes.
+last_signals() {
+    tac "$1" | awk '$1 == "signal" { print $2; next } $1 == "await" && $2 == "signal" { print $3; next } { exit }'
+}
+shutdown_limit=10
+
+# Whether the program has outstayed its script by more than that.
+overstays() {
+    local process=$1 signal
+    [[ -n ${last[$process]} ]] || return 1
+    for signal in ${last[$process]}; do [[ -e peers/$signal ]] || return 1; done
+    : "${over[$process]:=$EPOCHSECONDS}"
+    ((EPOCHSECONDS - over[$process] > shutdown_limit))
+}
+
 # The lock keeps the port from other runs, in any build folder. The system hands out none below 32768.
 while true; do
     port=$((20000 + RANDOM % 7000))
@@ -63,7 +79,7 @@ mkdir -p "$work/peers"
 expand "$scenario" >"$work/scenario.txt"
 cd "$work"
 
-declare -A running
+declare -A running last over
 trap 'kill "${!running[@]}" 2>/dev/null || true' EXIT
 seed=0
 for player in $(sed -n 's/^as //p' scenario.txt | tr ' ' '\n' | sort -u); do
@@ -84,15 +100,21 @@ INI
     [[ $(tail -n 1 "$player.txt") != crash ]] || expected=137
     "$driver" --game "$player" --seed $((++seed)) "$player.txt" >"$player.log" 2>&1 &
     running[$!]="$player $expected"
+    last[$!]=$(last_signals "$player.txt")
 done
 
 while ((${#running[@]} > 0)); do
     sleep 0.1
     for process in "${!running[@]}"; do
-        ! kill -0 "$process" 2>/dev/null || continue
+        read -r player expected <<<"${running[$process]}"
+        if kill -0 "$process" 2>/dev/null; then
+            overstays "$process" || continue
+            tail -n 40 ./*.log
+            echo "$work/$player.txt was over, but its program still ran $shutdown_limit s later"
+            exit 1
+        fi
         status=0
         wait "$process" || status=$?
-        read -r player expected <<<"${running[$process]}"
         unset "running[$process]"
         ((status != expected)) || continue
         tail -n 40 ./*.log
