@@ -1,5 +1,6 @@
 #include "ui/fonts.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/blitters.h"
@@ -37,7 +38,8 @@ constexpr Metrics LargeMetrics = {GlyphWidthLarge, GlyphCount, 2, 2, 2, -8, 40};
 constexpr Metrics CredoMetrics = {GlyphWidthCredo, CredoGlyphCount, 1, 2, 1, -4, 20};
 constexpr int SystemFontTop = -6;
 
-// A halo is three frames in a row: the left cap, the tile and the right cap.
+// A halo is three frames in a row: the left cap, the tile and the right cap. The tiles span the text exactly,
+// so that the caps hug its ends.
 struct Halo {
     int firstFrame;
     int drawnAbove;  // the pen
@@ -50,7 +52,9 @@ struct Halo {
 
 using Halos = std::array<Halo, 2>;  // narrow, wide
 constexpr Halos SmallHalos = {{{4, 11, 17, 50, 13, 40}, {10, 11, 17, 50, 13, 40}}};
-constexpr Halos LargeHalos = {{{1, 22, 31, 79, 13, 64}, {7, 22, 31, 79, 10, 64}}};
+// The medium letters' band lies below the pen, so that a line at the top of the picture keeps it whole.
+constexpr Halos MediumHalos = {{{13, 0, 9, 16, 0, 31}, {16, 0, 9, 16, 0, 31}}};
+constexpr Halos LargeHalos = {{{1, 0, 9, 16, 2, 46}, {7, 0, 9, 16, 2, 46}}};
 constexpr int HaloTileWidth = 16;
 
 enum class Ink { Brightens, Darkens, OwnPixels };
@@ -66,7 +70,7 @@ struct Face {
 // By font number. The system font only takes its halos from here.
 constexpr Face Faces[] = {
     {FontTypod1, SmallMetrics, &SmallHalos},
-    {FontTypod2, MediumMetrics, &LargeHalos},
+    {FontTypod2, MediumMetrics, &MediumHalos},
     {FontTypod3, LargeMetrics, &LargeHalos},
     {FontCredo, CredoMetrics, nullptr, Ink::OwnPixels, CredoGlyphCount},
     {FontCredo, CredoMetrics, nullptr, Ink::OwnPixels},
@@ -139,12 +143,12 @@ void DrawPass(std::string_view text, int x, int y, Font font, int colour) {
 void DrawHalo(const Halo& halo, int x, int y, int width) {
     y -= halo.drawnAbove;
     DrawSpriteFrame(FontHalo, BackBuffer, x, y, halo.firstFrame);
-    int tiled = 0;
-    do {
+    const ClipBounds clip = ClipRect;
+    ClipRect.xMax = std::min(clip.xMax, x + width);
+    for (int tiled = 0; tiled < width; tiled += HaloTileWidth)
         DrawSpriteFrame(FontHalo, BackBuffer, x + tiled, y, halo.firstFrame + 1);
-        tiled += HaloTileWidth;
-    } while (tiled < width);
-    DrawSpriteFrame(FontHalo, BackBuffer, x + tiled, y, halo.firstFrame + 2);
+    ClipRect = clip;
+    DrawSpriteFrame(FontHalo, BackBuffer, x + width, y, halo.firstFrame + 2);
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ TEST(Measures, TheBoxFollowsAlignmentAndHalo) {
         {{.align = Align::Centre}, {92, 46, 17, 20}},
         {{.align = Align::ScreenCentre}, {311, 46, 17, 20}},
         {{.style = 3}, {83, 33, 67, 40}},
-        {{.font = Font::Medium, .style = NarrowHalo}, {69, 31, 103, 64}},
-        {{.font = Font::Large, .style = WideHalo | WithShadow}, {69, 32, 111, 64}},
+        {{.font = Font::Medium, .style = NarrowHalo}, {91, 44, 40, 31}},
+        {{.font = Font::Large, .style = WideHalo | WithShadow}, {91, 40, 48, 46}},
         {{.font = Font::Large, .style = 4}, {99, 42, 32, 40}},
         {{.font = Font::Popup, .style = WideHalo}, {99, 46, 17, 20}},
     };
@@ -96,10 +96,11 @@ TEST_F(Text, ThePenAdvancesByItsOwnRulesAndTheHaloTiles) {
         0, 20, {});
     for (int x = 3; x < 60; ++x) EXPECT_EQ(BackBuffer.At(x, 20), 0);
 
+    // The last tile is cut where the text ends, and the right cap starts there.
     DrawFontText("aaa", 100, 100, {.style = NarrowHalo});  // 33 wide
     EXPECT_EQ(BackBuffer.At(100, 88), 0);
-    EXPECT_EQ(BackBuffer.At(147, 89), FrameColour(5));
-    EXPECT_EQ(BackBuffer.At(148, 89), FrameColour(6));
+    EXPECT_EQ(BackBuffer.At(132, 89), FrameColour(5));
+    EXPECT_EQ(BackBuffer.At(133, 89), FrameColour(6));
 }
 
 // The ink of A and B is 14 wide, so the width is reached inside the first word.
