@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 #include "base/text.h"
 #include "engine/blitters.h"
@@ -60,6 +61,7 @@ constexpr int GaugeCaptionY = 12;
 constexpr TextLook GaugeCaption = {.align = Align::Centre, .colour = 20};
 constexpr TextLook GaugeCaptionOutline = {.font = Font::Popup, .align = Align::Centre};
 constexpr int OutlineRise = 2;  // its font has a lower baseline
+constexpr int OutlineWidth = 2;
 constexpr Rgb ReserveColour = {241, 174, 0};
 constexpr Rgb ThresholdColour = {226, 0, 125};
 constexpr int BarGlow = 10;
@@ -170,12 +172,15 @@ struct Painter {
         Glow(filled);
     }
 
-    // The figure lies across the bar, and only an outline keeps it legible there.
+    // The figure lies across the bright bar and brightens what it covers, so it needs dark ink under every
+    // one of its pixels and two pixels of it around them.
     void DrawCaption(std::string_view text) const {
         const Point pen = {at.x + widget.extentRect.w / 2, at.y + GaugeCaptionY};
-        for (int dy : {-1, 0, 1}) {
-            for (int dx : {-1, 0, 1})
+        for (int dy = -OutlineWidth; dy <= OutlineWidth; ++dy) {
+            for (int dx = -OutlineWidth; dx <= OutlineWidth; ++dx) {
+                if (std::abs(dx) + std::abs(dy) > OutlineWidth + 1) continue;  // round the corners
                 DrawFontText(text, pen.x + dx, pen.y + dy - OutlineRise, GaugeCaptionOutline);
+            }
         }
         DrawFontText(text, pen.x, pen.y, GaugeCaption);
     }

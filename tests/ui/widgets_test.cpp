@@ -1,8 +1,12 @@
 #include <climits>
 #include <random>
 
+#include "base/text.h"
+#include "engine/blend.h"
 #include "engine/dirty_rects.h"
+#include "engine/ui_sprites.h"
 #include "support/ui.h"
+#include "ui/fonts.h"
 
 namespace vanteris {
 namespace {
@@ -63,6 +67,51 @@ TEST_F(Widgets, GaugesKeepTheirThreeRulesAndDoNotOverflow) {
     EXPECT_EQ(BackBuffer.At(166, 215), MakePixel(241, 174, 0));
     EXPECT_EQ(BackBuffer.At(265, 218), MakePixel(241, 174, 0));
     EXPECT_EQ(BackBuffer.At(266, 218), FrameColour(0));
+}
+
+// The figure brightens what it covers, and the bar behind it is bright: only dark ink, under each of its
+// pixels and two pixels around them, keeps it legible over the reserve, the threshold and the empty trough
+// alike.
+TEST_F(Widgets, AGaugeFigureStandsOnDarkInkWhateverLiesBehindIt) {
+    folder.UseShippedData();
+    LoadUiSprites();
+    LoadFonts();
+    const auto luma = [](Pixel pixel) {
+        const Levels c = Unpack(pixel);
+        return 2 * c.red + 5 * c.green + c.blue;  // 0 to 248
+    };
+    struct Case {
+        int value, maximum, second;
+    };
+    for (const auto [value, maximum, second] : {Case{3, 100, 1}, Case{531, 1000, 100}, Case{60, 100, 50},
+                                                Case{99'999, 99'999, 100}, Case{900'000'000, 1, 1}}) {
+        const std::string caption = Format("%d/%d", value, std::min(second, maximum));
+        const Point at = {250, 300};
+        WidgetId gauge = screen.AddDoubleGauge(at, value, maximum, second);
+        screen.RedrawAll();
+        const ScreenBuffer drawn = BackBuffer;
+
+        BackBuffer.pixels.fill(0);
+        const Rect housing = SpriteFrameRect(BarSprite, at.x, at.y, 0);
+        DrawFontText(caption, at.x + housing.w / 2, at.y + 12, {.align = Align::Centre, .colour = 20});
+        const auto figure = [](int x, int y) { return BackBuffer.At(x, y) != 0; };
+        int inked = 0, bare = 0;
+        for (int y = 2; y < ScreenHeight - 2; ++y) {
+            for (int x = 2; x < ScreenWidth - 2; ++x) {
+                if (!figure(x, y)) continue;
+                EXPECT_GT(luma(drawn.At(x, y)), 150) << caption << " at " << x << ", " << y;
+                for (int dy = -2; dy <= 2; ++dy) {
+                    for (int dx = -2; dx <= 2; ++dx) {
+                        if (std::abs(dx) + std::abs(dy) > 2 || figure(x + dx, y + dy)) continue;
+                        ++(luma(drawn.At(x + dx, y + dy)) < 100 ? inked : bare);
+                    }
+                }
+            }
+        }
+        EXPECT_GT(inked, 0) << caption;
+        EXPECT_EQ(bare, 0) << caption;
+        screen.RemoveWidget(gauge);
+    }
 }
 
 TEST_F(Widgets, AnOverlapTellsItsShallowerAxis) {
