@@ -6,6 +6,7 @@
 #include "engine/sound/sound.h"
 #include "rules/creation.h"
 #include "rules/observation.h"
+#include "rules/powers/costs.h"
 #include "screens/common/anchor_placement.h"
 #include "screens/common/carousel.h"
 #include "screens/common/look.h"
@@ -95,10 +96,21 @@ private:
         const WidgetId planet = AddImage(sizes, 0, PlanetAt);
         const auto show = [&](int entry) {
             SetImage(planet, sizes, entry);
-            ShowCost(aiPrixNode[level][entry]);
+            ShowCost(CostOf(entry));
         };
         const int budget = pMemDieu->iFluxDivin - (inWizard ? FluxKeptForPeople : 0);
         return Take(Browse(OfferOf(LargestPlanetSize(budget, level) + 1, false, "VOA00801"), show), size);
+    }
+
+    // What the creation will take: the power's own cost as well as the size's price.
+    int CostOf(int planetSize) const {
+        const Action creation = {.cClasse = ActionPouvoir,
+                                 .iIdPouvoir = PouvCreationNode,
+                                 .iIdDieu = pMemDieu->iIdent,
+                                 .iIdBulleCible = iSelBulle,
+                                 .iParam2 = planetSize,
+                                 .iParam3 = level};
+        return ifnCoutAction(creation, PartieEnCours);
     }
 
     bool ChooseTerrain() {
