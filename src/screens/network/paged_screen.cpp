@@ -1,5 +1,6 @@
 #include "screens/network/paged_screen.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "state/partie.h"
 #include "state/reseau.h"
 #include "state/selection.h"
+#include "ui/fonts.h"
 #include "ui/ui_text.h"
 
 namespace vanteris {
@@ -41,7 +43,15 @@ WidgetId PagedScreen::AddLabel(UiString text, Point at) {
     return AddText(UiText(text), at, CentredText(Font::Small));
 }
 
-WidgetId PagedScreen::AddValue(std::string_view text, Point at) { return AddText(text, at, ValueLook); }
+std::string PagedScreen::FittedValue(std::string_view text, Point at, int width) {
+    constexpr int EdgeRoom = 10;
+    const int room = 2 * (std::min(at.x, ScreenWidth - at.x) - EdgeRoom);
+    return FittedText(text, width > 0 ? std::min(width, room) : room, ValueLook.font);
+}
+
+WidgetId PagedScreen::AddValue(std::string_view text, Point at, int width) {
+    return AddText(FittedValue(text, at, width), at, ValueLook);
+}
 
 bool PagedScreen::NextFrame() {
     if (Leaving()) return false;

@@ -37,7 +37,9 @@ protected:
     void OpenPage(UiString title);
     WidgetId AddButton(const Button& button);
     WidgetId AddLabel(UiString text, Point at);
-    WidgetId AddValue(std::string_view text, Point at);
+    // Cut with "..." where it is wider than `width`, or than the room that the picture leaves around `at`.
+    WidgetId AddValue(std::string_view text, Point at, int width = 0);
+    static std::string FittedValue(std::string_view text, Point at, int width = 0);
 
     // Draws and polls. False once the screen must end.
     bool NextFrame();

@@ -36,6 +36,8 @@ constexpr Point JoinStatusAt = {320, 200};
 constexpr Point JoinLabelAt = {320, 350};
 constexpr Point JoinNameAt = {320, 380};
 
+// The players on the left, the game's facts on the right, each in its half.
+constexpr int LobbyColumnWidth = 220;
 constexpr Point PlayerRowAt(int row) { return {200, 120 + 25 * row}; }
 constexpr ScrollingList::Layout PlayerList = {Rows, {200, 92}, {200, 326}};
 constexpr Point LobbyFactAt(int line) { return {440, 120 + 25 * line}; }
@@ -152,9 +154,9 @@ private:
         OpenPage(TxtWaitingForPlayers);
         // What the host must tell those who join by address.
         AddLabel(TxtGameName, LobbyFactAt(0));
-        AddValue(PartieEnCours.szNomPartie, LobbyFactAt(1));
+        AddValue(PartieEnCours.szNomPartie, LobbyFactAt(1), LobbyColumnWidth);
         AddLabel(TxtLocalAddress, LobbyFactAt(3));
-        AddValue(szAdresseLocale, LobbyFactAt(4));
+        AddValue(szAdresseLocale, LobbyFactAt(4), LobbyColumnWidth);
         for (int row = 0; row < Rows; ++row) rows[row] = AddValue("", PlayerRowAt(row));
         ScrollingList list(*this, PlayerList);
         const WidgetId start = AddButton({TxtStartGame, StartAt});
@@ -165,7 +167,10 @@ private:
                 ifnEnvoiPremierTour();
                 LeaveForWizard();
             }
-            ShowRows(list, NomsDieuxInscrits());
+            std::vector<std::string> players = NomsDieuxInscrits();
+            for (std::string& player : players)
+                player = FittedValue(player, PlayerRowAt(0), LobbyColumnWidth);
+            ShowRows(list, players);
         }
         return Page::Role;
     }
