@@ -66,13 +66,8 @@ overstays() {
     ((EPOCHSECONDS - over[$process] > shutdown_limit))
 }
 
-# The lock keeps the port from other runs, in any build folder. The system hands out none below 32768.
-while true; do
-    port=$((20000 + RANDOM % 7000))
-    exec {lock}>"${TMPDIR:-/tmp}/vanteris-$UID-port-$((port % 100)).lock"
-    flock --nonblock "$lock" && ! (: <>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
-    exec {lock}>&-
-done
+source "$here/../free_port.sh"
+pick_free_port
 
 rm -rf "$work"
 mkdir -p "$work/peers"

@@ -13,7 +13,12 @@ scripts=("$scenario")
 
 rm -rf "$work"
 mkdir -p "$work/game/SAVE"
-cp "$settings" "$work/game/SAVE/Orvane.ini"
+# Settings that name the port @PORT@ get a free one.
+if grep -q @PORT@ "$settings"; then
+    source "$(dirname "$0")/../free_port.sh"
+    pick_free_port
+fi
+sed "s/@PORT@/${port-}/" "$settings" >"$work/game/SAVE/Orvane.ini"
 cd "$work"
 for script in "${scripts[@]}"; do
     echo "== $script"
