@@ -122,9 +122,11 @@ Line MeasureLine(const Widget& widget, std::string_view text, Point pen, TextLoo
     std::shared_ptr<const Body> halo;
     if ((look.style & 0x0F) != NoHalo) {
         const Rect haloRect = TextRect(text, pen.x, pen.y, look);
+        // Brightened by nothing and without their shadow, the letters leave the halo alone.
+        const TextLook haloAlone = {look.font, look.align, look.style & 0x0F, RedTint};
         if (haloRect != TextRect(text, pen.x, pen.y, {look.font, look.align}))
             halo = std::make_shared<const Body>(
-                MeasureCover(widget, -1, haloRect, [&] { DrawFontText(text, pen.x, pen.y, look); }));
+                MeasureCover(widget, -1, haloRect, [&] { DrawFontText(text, pen.x, pen.y, haloAlone); }));
     }
     // Halos and shadows only frame the glyphs, and brightening by the full level shows each glyph's shape.
     look.style = NoHalo;
@@ -265,15 +267,15 @@ std::vector<std::string> AgainstPictures(Line& line, int order, const std::vecto
     return faults;
 }
 
-// Whether any pixel of `b` lies on or beside one of `a`.
+// Whether any pixel of `b` lies on one of `a`, or within `reach` of it.
 template <class PixelsA, class PixelsB>
-bool Touch(const Rect& boxA, const PixelsA& a, const Rect& boxB, const PixelsB& b) {
-    const Rect grown = {boxA.x - 1, boxA.y - 1, boxA.w + 2, boxA.h + 2};
+bool Touch(const Rect& boxA, const PixelsA& a, const Rect& boxB, const PixelsB& b, int reach) {
+    const Rect grown = {boxA.x - reach, boxA.y - reach, boxA.w + 2 * reach, boxA.h + 2 * reach};
     if (!SharePixels(grown, boxB)) return false;
     std::vector<bool> near(ScreenPixels);
     a([&](int x, int y) {
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -reach; dy <= reach; ++dy) {
+            for (int dx = -reach; dx <= reach; ++dx) {
                 if (x + dx >= 0 && x + dx < ScreenWidth && y + dy >= 0 && y + dy < ScreenHeight)
                     near[(y + dy) * ScreenWidth + x + dx] = true;
             }
@@ -301,9 +303,11 @@ auto BodyOf(const Body& body) {
 
 std::optional<std::string> AgainstOtherText(const Line& line, const Line& other) {
     if (other.widget == line.widget) return std::nullopt;
-    if (Touch(other.inkBox, InkOf(other), line.inkBox, InkOf(line))) return "touches \"" + other.text + "\"";
+    // Letters may meet, as the lines of a page do; plates may not, or they read as one.
+    if (Touch(other.inkBox, InkOf(other), line.inkBox, InkOf(line), 0))
+        return "runs into \"" + other.text + "\"";
     if (line.plate && other.plate && line.plate != other.plate &&
-        Touch(other.plate->box, BodyOf(*other.plate), line.plate->box, BodyOf(*line.plate)))
+        Touch(other.plate->box, BodyOf(*other.plate), line.plate->box, BodyOf(*line.plate), 1))
         return "lies on a plate that touches the plate of \"" + other.text + "\"";
     return std::nullopt;
 }

@@ -15,7 +15,7 @@ using TextFit = test::UiTest;
 std::vector<std::string> Kinds(const std::vector<std::string>& faults) {
     constexpr std::string_view KindsOfFault[] = {"which reaches the edge of the picture",
                                                  "reaches the edge of the picture",
-                                                 "touches \"",
+                                                 "runs into \"",
                                                  "runs past the edge",
                                                  "hidden in part",
                                                  "cut by the edge of its box"};
@@ -58,7 +58,7 @@ TEST_F(TextFit, EachKindOfFaultIsFoundAndTheScreenIsLeftAsItWas) {
              s.AddText("First words", {300, 200});
              s.AddText("Second", {310, 204});
          },
-         {"touches \""}},
+         {"runs into \""}},
         {"one above another, apart",
          [](auto& s) {
              s.AddText("First words", {300, 200});
