@@ -16,6 +16,7 @@
 #include "screens/entries.h"
 #include "screens/network/paged_screen.h"
 #include "state/partie.h"
+#include "ui/fonts.h"
 #include "ui/ui_text.h"
 
 namespace vanteris {
@@ -44,6 +45,13 @@ constexpr Point LobbyFactAt(int line) { return {440, 120 + 25 * line}; }
 constexpr Point StartAt = {160, 420};
 constexpr Point HostLobbyCancelAt = {480, 420};
 constexpr Point ClientLobbyCancelAt = {340, 420};
+
+// A listed game's name gives way to its address, which is what a player who joins by address types.
+constexpr int GameRowWidth = 600;
+std::string GameLine(const std::string& name, const std::string& address) {
+    const std::string tail = Format(" (%s)", address);
+    return FittedText(name, GameRowWidth - TextWidth(tail, Font::Medium), Font::Medium) + tail;
+}
 
 constexpr int NbBullesReseau = 42;
 constexpr std::uint32_t CallPeriod = 3'000;
@@ -201,8 +209,7 @@ private:
             if (calls.Due()) servers.Call();
 
             std::vector<std::string> lines;
-            for (const auto& game : servers.Games())
-                lines.push_back(Format("%s (%s)", game.name, game.address));
+            for (const auto& game : servers.Games()) lines.push_back(GameLine(game.name, game.address));
             ShowRows(list, lines);
             SetVisible(searching, lines.empty());
         }
