@@ -22,8 +22,14 @@ using asio::ip::udp;
 // the program's end never waits for its resolver's thread: destroying it would join that thread, which may be
 // inside the system's look-up of a name for as long as the system takes.
 asio::io_context& Context() {
-    static auto* const context = new asio::io_context;
-    return *context;
+    // A union does not destroy its member unless told to.
+    union Undying {
+        Undying() : context() {}
+        ~Undying() {}
+        asio::io_context context;
+    };
+    static Undying undying;
+    return undying.context;
 }
 
 class TcpStream final : public Stream {
