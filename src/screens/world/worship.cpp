@@ -75,10 +75,9 @@ public:
         Loop();
 
         if (cInterSuivant == InterDemandes) {
-            // The requests are shown over this picture, with a gauge of their own.
+            // The requests are shown over this picture.
             HideMouseCursor();
             ankh.Remove();
-            HideGauge();
             Ecran::Refresh();  // NOLINT(bugprone-parent-virtual-call): without its cursor, no world frame
         } else if (cInterSuivant == InterVille && pMemPop) {
             iSelPop = pMemPop->iIdent;
