@@ -1,5 +1,6 @@
 #include "support/peers.h"
 
+#include <optional>
 #include <thread>
 
 #include "base/files.h"
@@ -64,6 +65,16 @@ bool Peers::RunUntil(const std::function<bool()>& done, zelm::Clock::duration pa
         std::this_thread::sleep_for(100us);
     }
     return false;
+}
+
+zelm::Frame Peers::AwaitFrame(zelm::Link& link) {
+    std::optional<zelm::Frame> frame;
+    RunUntil([&] {
+        link.Push();
+        frame = link.Receive(zelm::MaxHostFrame);
+        return frame || !link.IsOpen();
+    });
+    return frame.value_or(zelm::Frame{zelm::FrameKind::Alive});
 }
 
 }  // namespace vanteris::test

@@ -6,6 +6,7 @@
 #include <list>
 
 #include "support/game_folder.h"
+#include "zelm/link.h"
 #include "zelm/machine.h"
 
 namespace vanteris::test {
@@ -48,6 +49,9 @@ public:
     // Moves everybody's traffic until the condition holds; false when it never does.
     bool RunUntil(const std::function<bool()>& done,
                   zelm::Clock::duration patience = std::chrono::seconds(10));
+    // The next frame that a link of the test's own receives, moving everybody's traffic meanwhile; an Alive
+    // frame when none comes or the link closes.
+    zelm::Frame AwaitFrame(zelm::Link& link);
 
     // For the peers added from now on.
     zelm::Config config;

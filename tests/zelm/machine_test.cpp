@@ -169,15 +169,7 @@ class Hostile : public Machines {
 protected:
     std::unique_ptr<Stream> Dial() { return Connect("127.0.0.1", peers.config.port); }
 
-    Frame Await(Link& link) {
-        std::optional<Frame> frame;
-        peers.RunUntil([&] {
-            link.Push();
-            frame = link.Receive(MaxHostFrame);
-            return frame || !link.IsOpen();
-        });
-        return frame.value_or(Frame{FrameKind::Alive});
-    }
+    Frame Await(Link& link) { return peers.AwaitFrame(link); }
 
     bool IsCutOff(Link& link) {
         while (Await(link).kind != FrameKind::Alive) continue;

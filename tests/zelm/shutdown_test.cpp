@@ -145,15 +145,7 @@ protected:
             host.Send(Format(R"(__VT_RESULTATS_OK "%s" "ORVANE/Alpha/R.SAV" "ORVANE/Alpha/M.SAV")", seat));
     }
 
-    Frame Await(Link& link) {
-        std::optional<Frame> frame;
-        peers.RunUntil([&] {
-            link.Push();
-            frame = link.Receive(MaxHostFrame);
-            return frame || !link.IsOpen();
-        });
-        return frame.value_or(Frame{FrameKind::Alive});
-    }
+    Frame Await(Link& link) { return peers.AwaitFrame(link); }
 
     // How long the host's machine takes to end.
     Clock::duration EndHost(const std::function<void()>& meanwhile = [] {}) {
