@@ -35,6 +35,7 @@ protected:
     // A click on it leads to the end of the turn.
     void ShowGauge(Point at = ReserveGaugePlace);
     bool GaugeClicked() const { return Clicked(gauge); }
+    void HideGauge() { RemoveWidget(gauge); }
     // Fills `powerList` with the place's permanent powers, unless it is shown already.
     void ShowPowersOf(const Site& site);
 

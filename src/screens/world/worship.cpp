@@ -75,9 +75,10 @@ public:
         Loop();
 
         if (cInterSuivant == InterDemandes) {
-            // The requests are shown over this picture.
+            // The requests are shown over this picture, with a gauge of their own.
             HideMouseCursor();
             ankh.Remove();
+            HideGauge();
             Ecran::Refresh();  // NOLINT(bugprone-parent-virtual-call): without its cursor, no world frame
         } else if (cInterSuivant == InterVille && pMemPop) {
             iSelPop = pMemPop->iIdent;
