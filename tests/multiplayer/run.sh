@@ -53,7 +53,9 @@ script_of() {
 # The signals that end a player's script. Once they are all out the program has nothing left to do, and must end
 # within a few seconds, whatever its peers are doing. None for a script that crashes.
 last_signals() {
-    tac "$1" | awk '$1 == "signal" { print $2; next } $1 == "await" && $2 == "signal" { print $3; next } { exit }'
+    # It reads to the end, so that no early exit breaks the pipe under `pipefail`.
+    tac "$1" | awk 'done { next } $1 == "signal" { print $2; next } $1 == "await" && $2 == "signal" { print $3; next }
+                    { done = 1 }'
 }
 shutdown_limit=10
 
