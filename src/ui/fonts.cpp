@@ -1,6 +1,5 @@
 #include "ui/fonts.h"
 
-#include <algorithm>
 #include <array>
 
 #include "engine/blitters.h"
@@ -38,8 +37,7 @@ constexpr Metrics LargeMetrics = {GlyphWidthLarge, GlyphCount, 2, 2, 2, -8, 40};
 constexpr Metrics CredoMetrics = {GlyphWidthCredo, CredoGlyphCount, 1, 2, 1, -4, 20};
 constexpr int SystemFontTop = -6;
 
-// A halo is three frames in a row: the left cap, the tile and the right cap. The tiles span the text exactly,
-// so that the caps hug its ends.
+// A halo is three frames in a row: the left cap, the tile and the right cap.
 struct Halo {
     int firstFrame;
     int drawnAbove;  // the pen
@@ -52,9 +50,7 @@ struct Halo {
 
 using Halos = std::array<Halo, 2>;  // narrow, wide
 constexpr Halos SmallHalos = {{{4, 11, 17, 50, 13, 40}, {10, 11, 17, 50, 13, 40}}};
-// The medium letters' band lies below the pen, so that a line at the top of the picture keeps it whole.
-constexpr Halos MediumHalos = {{{13, 0, 9, 16, 0, 31}, {16, 0, 9, 16, 0, 31}}};
-constexpr Halos LargeHalos = {{{1, 0, 9, 16, 2, 46}, {7, 0, 9, 16, 2, 46}}};
+constexpr Halos LargeHalos = {{{1, 22, 31, 79, 13, 64}, {7, 22, 31, 79, 10, 64}}};
 constexpr int HaloTileWidth = 16;
 
 enum class Ink { Brightens, Darkens, OwnPixels };
@@ -70,7 +66,7 @@ struct Face {
 // By font number. The system font only takes its halos from here.
 constexpr Face Faces[] = {
     {FontTypod1, SmallMetrics, &SmallHalos},
-    {FontTypod2, MediumMetrics, &MediumHalos},
+    {FontTypod2, MediumMetrics, &LargeHalos},
     {FontTypod3, LargeMetrics, &LargeHalos},
     {FontCredo, CredoMetrics, nullptr, Ink::OwnPixels, CredoGlyphCount},
     {FontCredo, CredoMetrics, nullptr, Ink::OwnPixels},
@@ -143,12 +139,12 @@ void DrawPass(std::string_view text, int x, int y, Font font, int colour) {
 void DrawHalo(const Halo& halo, int x, int y, int width) {
     y -= halo.drawnAbove;
     DrawSpriteFrame(FontHalo, BackBuffer, x, y, halo.firstFrame);
-    const ClipBounds clip = ClipRect;
-    ClipRect.xMax = std::min(clip.xMax, x + width);
-    for (int tiled = 0; tiled < width; tiled += HaloTileWidth)
+    int tiled = 0;
+    do {
         DrawSpriteFrame(FontHalo, BackBuffer, x + tiled, y, halo.firstFrame + 1);
-    ClipRect = clip;
-    DrawSpriteFrame(FontHalo, BackBuffer, x + width, y, halo.firstFrame + 2);
+        tiled += HaloTileWidth;
+    } while (tiled < width);
+    DrawSpriteFrame(FontHalo, BackBuffer, x + tiled, y, halo.firstFrame + 2);
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 // edge of the picture they lie on, hidden in part by a later picture, or over another text. Each widget is
 // drawn alone on black and on white; a text's ink is what its glyphs change, a picture's body what it covers
 // at least half opaquely. The frame on the screen is left as it was.
+//
+// A halo is tiled from the text's start by fixed rules, so where it lies follows from where the text does: it
+// may meet the picture's edge or another halo. Only its frames' art is free, and that must stay within the
+// box that the text's drawing covers, or the frame cycle would leave it behind.
 
 #include <algorithm>
 #include <memory>
@@ -28,6 +32,8 @@ constexpr int GlyphOverhang = 6;
 constexpr int FaintestInk = 6;
 // Where a line is drawn to be measured whole, whatever its real place.
 constexpr Point MeasuringPen = {GlyphOverhang + 2, 200};
+// How far around its box a halo's frames are looked for.
+constexpr int HaloReach = 48;
 
 constexpr Rgb Black = {0, 0, 0};
 constexpr Rgb White = {255, 255, 255};
@@ -46,6 +52,7 @@ struct Line {
     std::vector<int> pixels;  // indexes of the ink that shows, within the clip and the picture
     bool hidden = false;
     std::shared_ptr<const Body> halo;  // the plate that the text brings along
+    std::optional<Rect> haloStray;     // the box that its halo leaves
     const Body* plate = nullptr;
 };
 
@@ -70,6 +77,27 @@ int ChannelGap(Pixel a, Pixel b) {
     int gap = 0;
     for (int shift : {0, 5, 10}) gap = std::max(gap, std::abs((a >> shift & 31) - (b >> shift & 31)));
     return gap;
+}
+
+bool Changed(const std::pair<ScreenBuffer, ScreenBuffer>& grounds, int x, int y) {
+    return grounds.first.At(x, y) != BlackPixel || grounds.second.At(x, y) != WhitePixel;
+}
+
+bool Inside(const Rect& box, int x, int y) {
+    return x >= box.x && x < box.x + box.w && y >= box.y && y < box.y + box.h;
+}
+
+// Whether anything that `paint` draws around `box` falls outside it.
+template <class Paint>
+bool DrawsOutside(const Rect& box, Paint paint) {
+    const Rect area = Intersection(
+        {box.x - HaloReach, box.y - HaloReach, box.w + 2 * HaloReach, box.h + 2 * HaloReach}, ScreenRect);
+    const auto grounds = PaintOnBothGrounds(area, paint);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        for (int x = area.x; x < area.x + area.w; ++x)
+            if (!Inside(box, x, y) && Changed(grounds, x, y)) return true;
+    }
+    return false;
 }
 
 // A plate's glass may let the sky through: what lies between its sides, both across and down, is its own too.
@@ -120,13 +148,16 @@ Body MeasureCover(const Widget& widget, int order, const Rect& drawn, Paint pain
 
 Line MeasureLine(const Widget& widget, std::string_view text, Point pen, TextLook look) {
     std::shared_ptr<const Body> halo;
+    std::optional<Rect> haloStray;
     if ((look.style & 0x0F) != NoHalo) {
         const Rect haloRect = TextRect(text, pen.x, pen.y, look);
         // Brightened by nothing and without their shadow, the letters leave the halo alone.
         const TextLook haloAlone = {look.font, look.align, look.style & 0x0F, RedTint};
-        if (haloRect != TextRect(text, pen.x, pen.y, {look.font, look.align}))
-            halo = std::make_shared<const Body>(
-                MeasureCover(widget, -1, haloRect, [&] { DrawFontText(text, pen.x, pen.y, haloAlone); }));
+        const auto drawHalo = [&] { DrawFontText(text, pen.x, pen.y, haloAlone); };
+        if (haloRect != TextRect(text, pen.x, pen.y, {look.font, look.align})) {
+            halo = std::make_shared<const Body>(MeasureCover(widget, -1, haloRect, drawHalo));
+            if (DrawsOutside(haloRect, drawHalo)) haloStray = haloRect;
+        }
     }
     // Halos and shadows only frame the glyphs, and brightening by the full level shows each glyph's shape.
     look.style = NoHalo;
@@ -142,7 +173,7 @@ Line MeasureLine(const Widget& widget, std::string_view text, Point pen, TextLoo
 
     // Only what the clip lets through lies over anything.
     const Rect shown = Intersection(widget.fixedClip.value_or(ScreenRect), ScreenRect);
-    Line line{&widget, ToUtf8(text), {}, {}, false, halo, halo.get()};
+    Line line{&widget, ToUtf8(text), {}, {}, false, halo, haloStray, halo.get()};
     int left = ScreenWidth, top = ScreenHeight, right = -ScreenWidth, bottom = -ScreenHeight;
     for (int y = area.y; y < area.y + area.h; ++y) {
         for (int x = area.x; x < area.x + area.w; ++x) {
@@ -152,9 +183,7 @@ Line MeasureLine(const Widget& widget, std::string_view text, Point pen, TextLoo
             const Point real = Point{x, y} - shift;
             left = std::min(left, real.x), right = std::max(right, real.x + 1);
             top = std::min(top, real.y), bottom = std::max(bottom, real.y + 1);
-            if (real.x >= shown.x && real.x < shown.x + shown.w && real.y >= shown.y &&
-                real.y < shown.y + shown.h)
-                line.pixels.push_back(real.y * ScreenWidth + real.x);
+            if (Inside(shown, real.x, real.y)) line.pixels.push_back(real.y * ScreenWidth + real.x);
         }
     }
     if (right > left) line.inkBox = {left, top, right - left, bottom - top};
@@ -216,6 +245,13 @@ std::optional<std::string> PastTheEdge(const Line& line) {
     return "reaches the edge of the picture";
 }
 
+std::optional<std::string> HaloStrays(const Line& line) {
+    if (!line.haloStray) return std::nullopt;
+    const Rect& box = *line.haloStray;
+    return Format("has a halo that leaves the box that its drawing covers, (%d, %d), %d x %d", box.x, box.y,
+                  box.w, box.h);
+}
+
 std::optional<std::string> CutByItsBox(const Line& line) {
     if (!line.widget->fixedClip) return std::nullopt;
     const Rect clip = *line.widget->fixedClip;
@@ -228,6 +264,9 @@ std::optional<std::string> CutByItsBox(const Line& line) {
 bool IsFrame(const Body& body) {
     return body.box.w >= ScreenWidth - 2 * EdgeMargin || body.box.h >= ScreenHeight - 2 * EdgeMargin;
 }
+
+// A picture under the whole line, not its own halo.
+bool IsPicturePlate(const Line& line) { return line.plate && line.plate != line.halo.get(); }
 
 // Against each picture drawn before it, and each drawn after it. The last picture under the whole line is
 // the plate that holds it.
@@ -262,7 +301,7 @@ std::vector<std::string> AgainstPictures(Line& line, int order, const std::vecto
             line.plate = &body;
         }
     }
-    if (line.plate && ReachesTheEdge(line.plate->box, PlateMargin))
+    if (IsPicturePlate(line) && ReachesTheEdge(line.plate->box, PlateMargin))
         faults.push_back("lies on " + Where(*line.plate) + ", which reaches the edge of the picture");
     return faults;
 }
@@ -306,7 +345,7 @@ std::optional<std::string> AgainstOtherText(const Line& line, const Line& other)
     // Letters may meet, as the lines of a page do; plates may not, or they read as one.
     if (Touch(other.inkBox, InkOf(other), line.inkBox, InkOf(line), 0))
         return "runs into \"" + other.text + "\"";
-    if (line.plate && other.plate && line.plate != other.plate &&
+    if (IsPicturePlate(line) && IsPicturePlate(other) && line.plate != other.plate &&
         Touch(other.plate->box, BodyOf(*other.plate), line.plate->box, BodyOf(*line.plate), 1))
         return "lies on a plate that touches the plate of \"" + other.text + "\"";
     return std::nullopt;
@@ -339,7 +378,7 @@ std::vector<std::string> WidgetTable::MisplacedTexts() const {
         for (Line& line : lines) {
             std::vector<std::string> found = AgainstPictures(line, order, bodies);
             if (line.hidden) continue;
-            for (const auto& check : {PastTheEdge, CutByItsBox})
+            for (const auto& check : {PastTheEdge, CutByItsBox, HaloStrays})
                 if (std::optional<std::string> fault = check(line)) found.push_back(*fault);
             for (const Line* other : shown)
                 if (std::optional<std::string> fault = AgainstOtherText(line, *other))

@@ -47,8 +47,8 @@ TEST(Measures, TheBoxFollowsAlignmentAndHalo) {
         {{.align = Align::Centre}, {92, 46, 17, 20}},
         {{.align = Align::ScreenCentre}, {311, 46, 17, 20}},
         {{.style = 3}, {83, 33, 67, 40}},
-        {{.font = Font::Medium, .style = NarrowHalo}, {91, 44, 40, 31}},
-        {{.font = Font::Large, .style = WideHalo | WithShadow}, {91, 40, 48, 46}},
+        {{.font = Font::Medium, .style = NarrowHalo}, {69, 31, 103, 64}},
+        {{.font = Font::Large, .style = WideHalo | WithShadow}, {69, 32, 111, 64}},
         {{.font = Font::Large, .style = 4}, {99, 42, 32, 40}},
         {{.font = Font::Popup, .style = WideHalo}, {99, 46, 17, 20}},
     };
@@ -96,11 +96,37 @@ TEST_F(Text, ThePenAdvancesByItsOwnRulesAndTheHaloTiles) {
         0, 20, {});
     for (int x = 3; x < 60; ++x) EXPECT_EQ(BackBuffer.At(x, 20), 0);
 
-    // The last tile is cut where the text ends, and the right cap starts there.
     DrawFontText("aaa", 100, 100, {.style = NarrowHalo});  // 33 wide
     EXPECT_EQ(BackBuffer.At(100, 88), 0);
-    EXPECT_EQ(BackBuffer.At(132, 89), FrameColour(5));
-    EXPECT_EQ(BackBuffer.At(133, 89), FrameColour(6));
+    EXPECT_EQ(BackBuffer.At(147, 89), FrameColour(5));
+    EXPECT_EQ(BackBuffer.At(148, 89), FrameColour(6));
+}
+
+// The tiles start at the pen, every 16 pixels, and the right cap stands at the first multiple of 16 that is
+// at least the width, never before 16. The halo frames of the test are 16 pixels wide.
+TEST_F(Text, TheHaloTilesFromThePenAndCapsAtTheNextMultipleOf16) {
+    struct Case {
+        std::string_view text;
+        TextLook look;
+        int above;        // the pen, where the frames' tops lie
+        int middle, cap;  // frames
+        int capAt;        // from the pen
+    };
+    const Case cases[] = {
+        {"ll", {.style = NarrowHalo}, 11, 5, 6, 16},                       // 10 wide
+        {"llll", {.style = WideHalo}, 11, 11, 12, 32},                     // 20 wide
+        {"A", {.font = Font::Medium, .style = NarrowHalo}, 22, 2, 3, 32},  // 22 wide
+        {"ll", {.font = Font::Large, .style = 3}, 22, 8, 9, 32},           // 18 wide
+        {"l", {.font = Font::SmallAlt, .style = NarrowHalo}, 11, 5, 6, 16},
+    };
+    for (const auto& [text, look, above, middle, cap, capAt] : cases) {
+        BackBuffer.pixels.fill(0);
+        DrawFontText(text, 200, 100, look);
+        const int top = 100 - above;
+        EXPECT_EQ(BackBuffer.At(200, top - 1), 0) << text;
+        for (int x = 200; x < 200 + capAt; ++x) EXPECT_EQ(BackBuffer.At(x, top), FrameColour(middle)) << x;
+        EXPECT_EQ(BackBuffer.At(200 + capAt, top), FrameColour(cap)) << text;
+    }
 }
 
 // The ink of A and B is 14 wide, so the width is reached inside the first word.

@@ -18,7 +18,8 @@ std::vector<std::string> Kinds(const std::vector<std::string>& faults) {
                                                  "runs into \"",
                                                  "runs past the edge",
                                                  "hidden in part",
-                                                 "cut by the edge of its box"};
+                                                 "cut by the edge of its box",
+                                                 "halo that leaves the box"};
     std::vector<std::string> kinds;
     for (const std::string& fault : faults) {
         const auto named = [&](std::string_view kind) { return fault.find(kind) != std::string::npos; };
@@ -116,6 +117,18 @@ TEST_F(TextFit, EachKindOfFaultIsFoundAndTheScreenIsLeftAsItWas) {
              s.AddImage(plate, 0, {200, 200});
          },
          {}},
+        {"with its halo at the top edge and against another halo, where its tiling puts them",
+         [](auto& s) {
+             s.AddText("High", {300, 14}, {.style = NarrowHalo});
+             s.AddText("Below", {300, 36}, {.style = WideHalo});
+         },
+         {}},
+        // The halo frames of the test are 30 pixels high, and the medium ones are drawn 22 above the pen.
+        {"with a halo taller than its box",
+         [](auto& s) {
+             s.AddText("Medium", {300, 200}, {.font = Font::Medium, .style = NarrowHalo});
+         },
+         {"halo that leaves the box"}},
         {"cut by its scroll box",
          [](auto& s) {
              const WidgetId frame = s.AddScrollFrame({100, 100, 200, 40});
