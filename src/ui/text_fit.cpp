@@ -351,9 +351,23 @@ std::optional<std::string> AgainstOtherText(const Line& line, const Line& other)
     return std::nullopt;
 }
 
+// Where a halo meets the picture's edge or another text's halo, as its tiling puts it.
+std::vector<std::string> HaloContacts(const Line& line, const std::vector<Line*>& shown) {
+    std::vector<std::string> contacts;
+    if (!line.halo) return contacts;
+    if (ReachesTheEdge(line.halo->box, PlateMargin))
+        contacts.push_back("has its halo at the edge of the picture");
+    for (const Line* other : shown) {
+        if (other->halo && other->widget != line.widget &&
+            Touch(other->halo->box, BodyOf(*other->halo), line.halo->box, BodyOf(*line.halo), 1))
+            contacts.push_back("has its halo against that of \"" + other->text + "\"");
+    }
+    return contacts;
+}
+
 }  // namespace
 
-std::vector<std::string> WidgetTable::MisplacedTexts() const {
+std::vector<std::string> WidgetTable::MisplacedTexts(std::vector<std::string>* haloContacts) const {
     const auto frame = std::make_unique<ScreenBuffer>(BackBuffer);
     const ClipBounds clip = ClipRect;
 
@@ -383,9 +397,14 @@ std::vector<std::string> WidgetTable::MisplacedTexts() const {
             for (const Line* other : shown)
                 if (std::optional<std::string> fault = AgainstOtherText(line, *other))
                     found.push_back(*fault);
-            for (const std::string& fault : found)
-                faults.push_back(Format("\"%s\" at (%d, %d) %s", line.text.c_str(), line.inkBox.x,
-                                        line.inkBox.y, fault.c_str()));
+            const auto report = [&](const std::string& what) {
+                return Format("\"%s\" at (%d, %d) %s", line.text.c_str(), line.inkBox.x, line.inkBox.y,
+                              what.c_str());
+            };
+            for (const std::string& fault : found) faults.push_back(report(fault));
+            if (haloContacts)
+                for (const std::string& contact : HaloContacts(line, shown))
+                    haloContacts->push_back(report(contact));
             shown.push_back(&line);
         }
     }

@@ -132,8 +132,9 @@ public:
         Rect place;
     };
     std::vector<ShownText> ShownTexts() const;
-    // Each text, in UTF-8, that a player could not read whole where it is drawn, and why.
-    std::vector<std::string> MisplacedTexts() const;
+    // Each text, in UTF-8, that a player could not read whole where it is drawn, and why. Where halos meet
+    // the picture's edge or each other, as their tiling puts them, is told apart.
+    std::vector<std::string> MisplacedTexts(std::vector<std::string>* haloContacts = nullptr) const;
 
 protected:
     WidgetTable();

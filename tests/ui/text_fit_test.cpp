@@ -146,5 +146,20 @@ TEST_F(TextFit, EachKindOfFaultIsFoundAndTheScreenIsLeftAsItWas) {
     }
 }
 
+TEST_F(TextFit, HalosThatMeetTheEdgeOrEachOtherAreToldApart) {
+    screen.AddText("High", {300, 14}, {.style = NarrowHalo});
+    screen.AddText("Below", {300, 36}, {.style = WideHalo});
+    screen.AddText("Apart", {300, 200}, {.style = WideHalo});
+    screen.RedrawAll();
+    std::vector<std::string> contacts;
+    EXPECT_EQ(screen.MisplacedTexts(&contacts), std::vector<std::string>{});
+    ASSERT_EQ(contacts.size(), 2U);
+    EXPECT_NE(contacts[0].find("\"High\" at (300, 14) has its halo at the edge"), std::string::npos)
+        << contacts[0];
+    EXPECT_NE(contacts[1].find("\"Below\" at (300, 36) has its halo against that of \"High\""),
+              std::string::npos)
+        << contacts[1];
+}
+
 }  // namespace
 }  // namespace vanteris

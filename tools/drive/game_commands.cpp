@@ -300,12 +300,14 @@ Step ExpectFile(Arguments& arguments) {
 // Each fault is printed; those that the script does not allow fail the command.
 Step CheckTexts(Arguments&) {
     return Once([] {
-        std::vector<std::string> refused;
-        for (const std::string& fault : CurrentScreen()->MisplacedTexts()) {
+        std::vector<std::string> refused, haloContacts;
+        for (const std::string& fault : CurrentScreen()->MisplacedTexts(&haloContacts)) {
             const std::string report = Format("screen %d: %s", cInter, fault);
             std::printf("misplaced on %s\n", report.c_str());
             if (!IsAllowed(report)) refused.push_back(report);
         }
+        for (const std::string& contact : haloContacts)
+            std::printf("halo on screen %d: %s\n", cInter, contact.c_str());
         std::fflush(stdout);
         if (!refused.empty())
             throw Failure(Format("%d texts cannot be read whole, the first on %s",
