@@ -7,7 +7,7 @@
 #include "base/game_folders.h"
 #include "base/text.h"
 #include "screens/common/combat_moves.h"
-#include "screens/common/name_prompt.h"
+#include "screens/common/look.h"
 #include "screens/common/scrolling_list.h"
 #include "screens/entries.h"
 #include "state/partie.h"
@@ -38,6 +38,9 @@ constexpr int RowGlow = 24;
 constexpr TextButtonLook RowLook = {.styles = {},
                                     .colours = {RowGlow, GoldTint | RowGlow, GoldTint | RowGlow}};
 constexpr int SaveNameSize = 32;
+// The line lies over the middle of the screen underneath, where a globe and its marks may be: a halo keeps it
+// legible there.
+constexpr TextLook SaveNameLook = {Font::Large, Align::Centre, NarrowHalo, FullGold};
 
 Action PickedMove(int power) {
     Action move = PowerMove(power);
@@ -149,7 +152,7 @@ private:
         RemoveAllWidgets();
         AddText(UiText(TxtSaveName), SaveTitleAt, {Font::Large, Align::Centre, NarrowHalo, WhiteGlow});
         std::string name;
-        while (!IsSlotName(name)) name = PromptName(*this, SaveNameSize, SaveNameAt, pMemDieu->szNom);
+        while (!IsSlotName(name)) name = InputText(SaveNameSize, SaveNameAt, pMemDieu->szNom, SaveNameLook);
 
         pMemPouvoir = nullptr;
         iPouvoirChoisi = -1;
