@@ -36,22 +36,19 @@ bool Edit(std::string& text, std::size_t longest, const Message& message) {
     return message.first == KeyEnter;
 }
 
-// Whether the line, halo included, keeps clear of the picture's edge on the side where it grows.
-bool FitsRoom(std::string_view shown, Point at, const TextLook& look) {
-    const Rect box = TextRect(shown, at.x, at.y, look);
-    const bool left = box.x >= EdgeRoom;
-    const bool right = box.x + box.w <= ScreenWidth - EdgeRoom;
-    if (look.align == Align::Left) return right;
-    if (look.align == Align::Right) return left;
-    return left && right;
+// The room that the line has on the picture, on the side where it grows.
+int RoomAt(Point at, Align align) {
+    if (align == Align::Centre) return 2 * (std::min(at.x, ScreenWidth - at.x) - EdgeRoom);
+    if (align == Align::Right) return at.x - EdgeRoom;
+    return ScreenWidth - at.x - EdgeRoom;
 }
 
-// An entry too wide for its room shows its end, where the caret is, after "...".
-std::string TailThatFits(const std::string& shown, Point at, const TextLook& look) {
+// An entry wider than its room shows its end, where the caret is, after "...".
+std::string TailThatFits(const std::string& shown, int room, Font font) {
     constexpr std::string_view More = "...";
-    if (FitsRoom(shown, at, look)) return shown;
+    if (TextWidth(shown, font) <= room) return shown;
     std::size_t start = 0;
-    while (start < shown.size() && !FitsRoom(std::string(More) + shown.substr(start), at, look)) ++start;
+    while (start < shown.size() && TextWidth(std::string(More) + shown.substr(start), font) > room) ++start;
     return std::string(More) + shown.substr(start);
 }
 
@@ -68,6 +65,7 @@ std::string Ecran::InputText(int size, Point at, std::string_view initial, const
     std::string fallback(initial.substr(0, longest));
     std::string text = fallback;
     WidgetId line = AddText("", at, look);
+    const int room = RoomAt(at, look.align);
     ResetInput();
     HideMouseCursor();
 
@@ -81,7 +79,7 @@ std::string Ecran::InputText(int size, Point at, std::string_view initial, const
         }
         if (blink.Due()) caret = !caret;
         // Measured with the caret always, so that the shown part keeps still while it blinks.
-        std::string shown = TailThatFits(Echoed(text, echo) + '_', at, look);
+        std::string shown = TailThatFits(Echoed(text, echo) + '_', room, look.font);
         if (!caret || entered) shown.back() = ' ';
         SetText(line, shown);
         Update();
