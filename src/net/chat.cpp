@@ -10,6 +10,7 @@
 #include "state/partie.h"
 #include "state/selection.h"
 #include "ui/dispatcher.h"
+#include "ui/fonts.h"
 #include "ui/popups.h"
 #include "ui/screen_state.h"
 #include "ui/ui_text.h"
@@ -77,7 +78,7 @@ std::string LogLine(const Dieu& sender, char code, std::string_view text) {
         case ChatAccepte: return UiText(TxtTalkAccepted);
         case ChatRefuse: return UiText(TxtTalkRefused);
         case ChatQuitte: return UiText(TxtPartnerLeft);
-        case ChatLigne: return Format("%s : %s", sender.szNom, text);
+        case ChatLigne: return ChatLogLine(sender.szNom.view(), text);
         case ChatDejaEnCombat:
         case ChatOccupe: return UiText(TxtPartnerBusy);
         default: return {};
@@ -85,6 +86,11 @@ std::string LogLine(const Dieu& sender, char code, std::string_view text) {
 }
 
 }  // namespace
+
+std::string ChatLogLine(std::string_view speaker, std::string_view text) {
+    const int nameWidth = ChatLogWidth - 1 - LineWidthSmall(" :");
+    return Format("%s : %s", FittedText(speaker, nameWidth, Font::Small), text);
+}
 
 bool fnEnvoiChat(int iIdDieu, CodeChat code, std::string_view text) {
     const Dieu* dieu = PartieEnCours.pLDieux.Find(iIdDieu);

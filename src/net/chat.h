@@ -32,6 +32,12 @@ inline bool bInterlocuteurPresent = false;
 // What the `VtChat` just handled adds to the chat log; may be empty.
 inline std::string szTexteChatRecu;
 
+// The chat log breaks its texts into lines narrower than this, in the small font.
+constexpr int ChatLogWidth = 360;
+// What the log shows of a line that a god says: its name, cut with "..." where a line of the log would not
+// hold the whole of it and its colon, then the line.
+std::string ChatLogLine(std::string_view speaker, std::string_view text);
+
 // False, with nothing sent, for a god that has no player or outside a network game.
 bool fnEnvoiChat(int iIdDieu, CodeChat code, std::string_view text = {});
 // Ends a talk or a combat, begun or only agreed, and tells the other player.

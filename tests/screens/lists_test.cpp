@@ -3,17 +3,20 @@
 #include "net/chat.h"
 #include "net/messages.h"
 #include "screens/entries.h"
+#include "screens/world/chat_panel.h"
 #include "screens/world/god_picker.h"
 #include "screens/world/possible_orders.h"
 #include "screens/world/synthesis_tree.h"
 #include "state/reseau.h"
 #include "support/ui.h"
+#include "ui/fonts.h"
 
 namespace vanteris {
 namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
 
 class Lists : public test::UiTest {
@@ -108,6 +111,31 @@ TEST_F(Lists, ACalledPlayerKeepsWhatWasSaidWhileTheGodAppeared) {
     ExecuteRencontre();
     EXPECT_EQ(cModeRencontre, AucuneRencontre);
     EXPECT_EQ(cInterSuivant, InterCombat);
+}
+
+// A speaker's name as long as a player may type it, then words; last, a word wider than the log.
+TEST_F(Lists, TheChatLogBreaksLinesBetweenWords) {
+    const std::string words = "Hail to the gods of this bubble and to all who dwell in its nodes";
+    const std::string word(20, 'M');
+    ChatPanel chat(screen);
+    chat.Show();
+    chat.AddChatLine(ChatLogLine(std::string(32, 'W'), words), ChatPanel::Other);
+    chat.AddChatLine(word, ChatPanel::Player);
+
+    std::vector<std::string> lines;
+    for (const auto& [text, place] : screen.ShownTexts()) {
+        if (place.y < 400 && !text.empty()) lines.push_back(text);
+        EXPECT_LT(LineWidthSmall(text), ChatLogWidth) << text;
+    }
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_THAT(lines.front(), EndsWith("W... :"));
+    std::string said;
+    for (std::size_t line = 1; line + 2 < lines.size(); ++line)
+        said += (said.empty() ? "" : " ") + lines[line];
+    EXPECT_EQ(said, words);
+    const std::string& broken = lines[lines.size() - 2];
+    EXPECT_THAT(broken, EndsWith("-"));
+    EXPECT_EQ(broken.substr(0, broken.size() - 1) + lines.back(), word);
 }
 
 TEST_F(Lists, ASumCountsThePowersBelowButNotItsOwn) {

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "base/text.h"
 #include "net/chat.h"
 #include "net/messages.h"
 #include "screens/common/clip.h"
@@ -125,7 +124,7 @@ private:
 
     void Say(std::string_view line) {
         fnEnvoiChat(partner, ChatLigne, line);
-        if (pMemDieu) chat.AddChatLine(Format("%s : %s", pMemDieu->szNom, line), ChatPanel::Player);
+        if (pMemDieu) chat.AddChatLine(ChatLogLine(pMemDieu->szNom.view(), line), ChatPanel::Player);
     }
 
     void Remind() { chat.AddChatLine(UiText(TxtWaitingForAnswer), ChatPanel::Other); }
