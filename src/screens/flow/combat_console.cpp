@@ -14,6 +14,7 @@
 #include "state/selection.h"
 #include "ui/combat_state.h"
 #include "ui/ecran.h"
+#include "ui/fonts.h"
 #include "ui/popups.h"
 #include "ui/power_use.h"
 #include "ui/ui_text.h"
@@ -37,6 +38,9 @@ constexpr int FirstButtonHelp = 40;
 constexpr Point PanelAt = {0, 361};
 constexpr Point GaugeAt = {253, 420};
 constexpr Point OpponentNameAt = {480, 10};
+// Centred on its place, the name has as much room left of it as the picture leaves right of it, short of a
+// margin.
+constexpr int OpponentNameWidth = 2 * (ScreenWidth - OpponentNameAt.x - 8);
 constexpr Point MovesLeftAt = {10, 10};
 constexpr Point FirstMoveAt = {10, 40};
 constexpr int MoveStep = 20;
@@ -110,7 +114,8 @@ CombatConsole::CombatConsole(Ecran& owner) : screen(owner), noteTime(NoteTime), 
         buttons[button] = screen.AddImageButton(sprite, {frame, lit, lit}, at, {.help = UiText(tooltip)});
     }
     gauge = AddReserveGauge(screen, GaugeAt);
-    screen.AddText(pMemDieuCible->szNom, OpponentNameAt, NameLook);
+    screen.AddText(FittedText(pMemDieuCible->szNom.view(), OpponentNameWidth, NameLook.font), OpponentNameAt,
+                   NameLook);
     movesLeft = screen.AddText("", MovesLeftAt, LeftLook);
 
     const SpritePtr arrows = LoadSprite("INTER\\mfleche.spr");
