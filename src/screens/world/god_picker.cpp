@@ -8,18 +8,24 @@
 #include "state/power_ids.h"
 #include "state/selection.h"
 #include "ui/ecran.h"
+#include "ui/fonts.h"
 #include "ui/ui_text.h"
 
 namespace vanteris {
 namespace {
 
-// The candidates stand left and right in turn, each with its name toward the middle.
+// The candidates stand left and right in turn, each with its name toward the middle and, since a row holds
+// one god, running as far as the other edge of the picture allows.
 struct Side {
     Point portrait;
     Point name;
     Align align;
+    int nameWidth;
 };
-constexpr Side Sides[] = {{{140, 20}, {250, 40}, Align::Left}, {{380, 20}, {360, 40}, Align::Right}};
+constexpr int EdgeRoom = 10;
+constexpr Side Sides[] = {{{140, 20}, {250, 40}, Align::Left, ScreenWidth - 250 - EdgeRoom},
+                          {{380, 20}, {360, 40}, Align::Right, 360 - EdgeRoom}};
+constexpr Font NameFont = Font::Medium;
 constexpr int RowStep = 100;
 constexpr Point AsleepFromName = {0, 20};
 constexpr ScrollingList::Layout Rows = {.rows = 4, .upAt = {300, 0}, .downAt = {300, 430}, .stride = 3};
@@ -77,11 +83,12 @@ private:
         Row& row = rows.emplace_back(Row{&god});
         row.portrait = AddImage(LoadGodPortrait(god.cClasseDieu), 0, side.portrait + down);
         const Point at = side.name + down;
+        const std::string name = FittedText(god.szNom.view(), side.nameWidth, NameFont);
         if (god.bEndormi && !offersSleepers) {
-            row.sleeperName = AddText(god.szNom, at, {Font::Medium, side.align, NoHalo, HalfGlow});
+            row.sleeperName = AddText(name, at, {NameFont, side.align, NoHalo, HalfGlow});
             row.sleeperNote = AddText(UiText(TxtAsleep), at + AsleepFromName, {Font::SmallAlt, side.align});
         } else {
-            row.button = AddTextButton(god.szNom, at, {.align = side.align});
+            row.button = AddTextButton(name, at, {.font = NameFont, .align = side.align});
         }
     }
 
