@@ -50,9 +50,9 @@ public:
     // Forgets the input, shows the cursor, and makes the next poll look again at what is under the mouse.
     void ResetInput();
     // Modal, until Enter; it cannot be cancelled. Gives at most `size` - 1 characters, and `initial` for an
-    // empty entry.
+    // empty entry. The line shown keeps to the picture, and to `width` when that is given.
     std::string InputText(int size, Point at, std::string_view initial, const TextLook& look,
-                          Echo echo = Echo::Plain);
+                          Echo echo = Echo::Plain, int width = 0);
 
     // What the last poll found. Each key press is reported once.
     int lastMessage = 0;  // a mouse message's number, `CloseRequest` or 0

@@ -59,13 +59,14 @@ std::string Echoed(std::string_view text, Echo echo) {
     return echo == Echo::Masked ? std::string(text.size(), Mask) : std::string(text);
 }
 
-std::string Ecran::InputText(int size, Point at, std::string_view initial, const TextLook& look, Echo echo) {
+std::string Ecran::InputText(int size, Point at, std::string_view initial, const TextLook& look, Echo echo,
+                             int width) {
     const auto longest = static_cast<std::size_t>(std::clamp(size - 1, 0, LongestEntry));
     // Copied, as it may be the text of a widget.
     std::string fallback(initial.substr(0, longest));
     std::string text = fallback;
     WidgetId line = AddText("", at, look);
-    const int room = RoomAt(at, look.align);
+    const int room = width > 0 ? std::min(width, RoomAt(at, look.align)) : RoomAt(at, look.align);
     ResetInput();
     HideMouseCursor();
 

@@ -1,6 +1,8 @@
 #include "screens/network/paged_screen.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -21,6 +23,43 @@ constexpr Point TitleAt = {320, 50};
 constexpr Point RefusalAt = {320, 445};
 constexpr Point SeatGameAt = {320, 200};
 constexpr Point SeatGodAt = {320, 240};
+
+// The pages' still strings the gods' worlds on a brass ring of radius 288 about the middle, at the places and
+// sizes that its art gives them. A text keeps inside the ring and clear of the worlds.
+struct World {
+    Point centre;
+    int radius;
+};
+constexpr Point RingCentre = {320, 240};
+constexpr int RingInside = 286;
+constexpr World Worlds[] = {{{556, 75}, 17}, {{597, 161}, 25}, {{601, 305}, 21}, {{559, 401}, 15},
+                            {{81, 401}, 16}, {{39, 305}, 24},  {{43, 161}, 20},  {{84, 75}, 18}};
+constexpr int ArtRoom = 8;
+constexpr int EdgeRoom = 10;
+
+int Root(int square) { return square > 0 ? static_cast<int>(std::sqrt(static_cast<double>(square))) : 0; }
+
+// How far from `at` a text centred there may reach on either side, its glyphs filling the rows from `top` to
+// `bottom`.
+int HalfRoom(Point at, int top, int bottom) {
+    int left = EdgeRoom;
+    int right = ScreenWidth - EdgeRoom;
+    const int fromMiddle = std::max(std::abs(top - RingCentre.y), std::abs(bottom - RingCentre.y));
+    const int ring = Root(RingInside * RingInside - fromMiddle * fromMiddle) - ArtRoom;
+    left = std::max(left, RingCentre.x - ring);
+    right = std::min(right, RingCentre.x + ring);
+    for (const auto& [centre, radius] : Worlds) {
+        const int apart = std::max({top - centre.y, centre.y - bottom, 0});
+        const int clear = radius + ArtRoom;
+        if (apart >= clear) continue;
+        const int reach = Root(clear * clear - apart * apart);
+        if (centre.x > at.x)
+            right = std::min(right, centre.x - reach);
+        else
+            left = std::max(left, centre.x + reach);
+    }
+    return std::max(std::min(at.x - left, right - at.x), 0);
+}
 
 }  // namespace
 
@@ -43,9 +82,13 @@ WidgetId PagedScreen::AddLabel(UiString text, Point at) {
     return AddText(UiText(text), at, CentredText(Font::Small));
 }
 
+int PagedScreen::RoomAt(Point at, Font font) {
+    const Rect glyphs = TextRect("W", at.x, at.y, {font});
+    return 2 * HalfRoom(at, glyphs.y, glyphs.y + glyphs.h - 1);
+}
+
 std::string PagedScreen::FittedValue(std::string_view text, Point at, int width) {
-    constexpr int EdgeRoom = 10;
-    const int room = 2 * (std::min(at.x, ScreenWidth - at.x) - EdgeRoom);
+    const int room = RoomAt(at, ValueLook.font);
     return FittedText(text, width > 0 ? std::min(width, room) : room, ValueLook.font);
 }
 
@@ -80,7 +123,8 @@ bool PagedScreen::Fill(const Field& field, std::string& value, bool (*acceptable
     AddLabel(field.label, field.labelAt);
     WidgetId refusal = AddText("", RefusalAt, CentredText(Font::Small));
     while (true) {
-        const std::string entry = InputText(field.size, field.at, value, ValueLook, field.echo);
+        const std::string entry =
+            InputText(field.size, field.at, value, ValueLook, field.echo, RoomAt(field.at, ValueLook.font));
         if (PendingClose) {
             Quit();
             return false;

@@ -46,13 +46,6 @@ constexpr Point StartAt = {160, 420};
 constexpr Point HostLobbyCancelAt = {480, 420};
 constexpr Point ClientLobbyCancelAt = {340, 420};
 
-// A listed game's name gives way to its address, which is what a player who joins by address types.
-constexpr int GameRowWidth = 600;
-std::string GameLine(const std::string& name, const std::string& address) {
-    const std::string tail = Format(" (%s)", address);
-    return FittedText(name, GameRowWidth - TextWidth(tail, Font::Medium), Font::Medium) + tail;
-}
-
 constexpr int NbBullesReseau = 42;
 constexpr std::uint32_t CallPeriod = 3'000;
 
@@ -223,7 +216,8 @@ private:
         AddLabel(TxtGodName, JoinLabelAt);
         const WidgetId status = AddText("", JoinStatusAt, CentredText(Font::Small));
         while (true) {
-            const std::string name = InputText(NameSize, JoinNameAt, "", ValueLook);
+            const std::string name = InputText(NameSize, JoinNameAt, "", ValueLook, Echo::Plain,
+                                               RoomAt(JoinNameAt, ValueLook.font));
             if (name.empty()) return Page::ServerList;
             szNomDieu = name;
             SetText(status, UiText(TxtWaitingForHost));
@@ -248,6 +242,15 @@ private:
             }
         }
         return Page::None;
+    }
+
+    // A listed game's name gives way to its address, which is what a player who joins by address types. Every
+    // row is as wide as the narrowest, so that a game keeps its line as the list scrolls.
+    static std::string GameLine(const std::string& name, const std::string& address) {
+        int width = ScreenWidth;
+        for (int row = 0; row < Rows; ++row) width = std::min(width, RoomAt(GameRowAt(row), Font::Medium));
+        const std::string tail = Format(" (%s)", address);
+        return FittedText(name, width - TextWidth(tail, Font::Medium), Font::Medium) + tail;
     }
 
     void ShowRows(ScrollingList& list, const std::vector<std::string>& lines) {
