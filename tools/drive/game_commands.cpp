@@ -185,8 +185,9 @@ Step AddPeople(Arguments& arguments) {
     });
 }
 
-// Every god and place named as widely as names get: the player's god with the most letters that the wizard
-// takes, the others and the places with as many as the name generator gives them, all in wide letters.
+// Every god and place named as widely as names get: every god with the most letters that the wizard takes,
+// since a human rival types its name there too, and the places with as many as the name generator gives them,
+// all in wide letters.
 Step LongNames(Arguments&) {
     return Once([] {
         const auto wide = [](std::size_t letters) {
@@ -195,10 +196,8 @@ Step LongNames(Arguments&) {
                 name += syllable[(name.size() - 1) % syllable.size()];
             return name;
         };
-        constexpr std::size_t TypedGodName = 32, GodName = 5, BubbleName = 7, NodeName = 9, PeopleName = 11,
-                              CityName = 13;
-        for (Dieu& dieu : PartieEnCours.pLDieux)
-            dieu.szNom = wide(dieu.iIdent == iSelDieu ? TypedGodName : GodName);
+        constexpr std::size_t GodName = 32, BubbleName = 7, NodeName = 9, PeopleName = 11, CityName = 13;
+        for (Dieu& dieu : PartieEnCours.pLDieux) dieu.szNom = wide(GodName);
         for (Bulle& bulle : PartieEnCours.pLBulles) {
             bulle.szNom = wide(BubbleName);
             for (Node& node : bulle.pLNodes) {
