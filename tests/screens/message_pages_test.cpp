@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ui.h"
+#include "ui/fonts.h"
 
 namespace vanteris {
 namespace {
@@ -29,6 +30,14 @@ TEST_F(MessagePages, LongTitlesAndWordsStayWholeAndBlankLinesVanish) {
     EXPECT_EQ(LayOutMessage("*" + wide + " title \n\n a " + wide + " b c\n\nd\n"),
               (Lines{wide + " title", "a", wide, "b c", "d"}));
     EXPECT_EQ(LayOutMessage(""), Lines{""});
+}
+
+TEST_F(MessagePages, APageCutsOnlyAWordWiderThanItsLines) {
+    const std::string name = "Womowomowomowomowomowomowomowomo";
+    EXPECT_TRUE(ShownLine(name).ends_with("..."));
+    EXPECT_LE(TextWidth(ShownLine(name), Font::Popup), 220);
+    EXPECT_EQ(ShownLine("Wom"), "Wom");
+    EXPECT_EQ(ShownLine("at the end of the eon"), "at the end of the eon");
 }
 
 TEST_F(MessagePages, WhatDoesNotFitTheTwoPagesIsDropped) {

@@ -82,4 +82,9 @@ std::vector<std::string> LayOutMessage(std::string_view text) {
     return lines;
 }
 
+std::string ShownLine(std::string_view line) {
+    if (line.find(' ') != line.npos) return std::string(line);
+    return FittedText(line, LineWidth, Font::Popup);
+}
+
 }  // namespace vanteris

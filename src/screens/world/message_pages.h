@@ -40,5 +40,8 @@ constexpr int PageLines = 18;
 
 // The title, then the text wrapped into what is left of the two pages.
 std::vector<std::string> LayOutMessage(std::string_view text);
+// What a page shows of one of those lines: a single word wider than the page's lines, a god's name as long as
+// a player may type it, cut with "...".
+std::string ShownLine(std::string_view line);
 
 }  // namespace vanteris

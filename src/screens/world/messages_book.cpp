@@ -112,7 +112,7 @@ private:
             PlayVoiceOf(VarMsg.szIdMsg);
         }
         texts.resize(lines.size());
-        for (std::size_t line = 0; line < lines.size(); ++line) SetText(lines[line], texts[line]);
+        for (std::size_t line = 0; line < lines.size(); ++line) SetText(lines[line], ShownLine(texts[line]));
         ankh.UpdateAnkh();
     }
 
