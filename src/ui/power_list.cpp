@@ -27,7 +27,8 @@ std::string Describe(const PouvPerm& power, const std::string& name, PowerList::
         return ifnTexteMsg("IN000401");
     }
     VarMsg.iIdDieuA = power.iIdDieu;
-    if (const Dieu* caster = PartieEnCours.pLDieux.Find(power.iIdDieu)) VarMsg.szNomDieuA = caster->szNom;
+    if (const Dieu* caster = PartieEnCours.pLDieux.Find(power.iIdDieu))
+        VarMsg.szNomDieuA = FittedToBox(caster->szNom.view());
     return ifnTexteMsg("IN000501");
 }
 

@@ -1,6 +1,7 @@
 #include "ui/text_box.h"
 
 #include "ui/ecran.h"
+#include "ui/fonts.h"
 
 namespace vanteris {
 namespace {
@@ -25,6 +26,11 @@ constexpr PresetSize SizeOf(BoxPreset preset) {
 }
 
 }  // namespace
+
+std::string FittedToBox(std::string_view name, BoxPreset preset) {
+    // A line ends where its width is reached.
+    return FittedText(name, SizeOf(preset).width - 1, BoxTextLook().font);
+}
 
 TextBox::TextBox(Ecran& owner, Use use)
     : screen(owner), selectable(use == Selectable), column(owner, DownArrowSlack) {}

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "ui/scroll_column.h"
 
@@ -14,6 +15,9 @@ enum class BoxPreset {
     Tall = 3,      // 217 x 275
     Subtitle = 4,  // 430 wide, and as high as its text
 };
+
+// A name as a line of such a box holds it whole, cut with "..." where it is wider: the box would break it.
+std::string FittedToBox(std::string_view name, BoxPreset preset = BoxPreset::Dialogue);
 
 struct BoxEvent {
     enum Kind {

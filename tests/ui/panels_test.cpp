@@ -62,6 +62,13 @@ TEST_F(PanelTest, ThePowerListDescribesTheClickedPowerOnceForEachBuild) {
     list.Clear();
     list.Build(Place, Align::Left, powers, PowerList::Foreign);
     EXPECT_TRUE(popupAfterClick(415, 35));
+
+    // A name as long as a player may type it is cut where the box would break it.
+    PartieEnCours.pLDieux.Find(rival)->szNom = "Womowomowomowomowomowomowomowomo";
+    list.Clear();
+    list.Build(Place, Align::Left, powers, PowerList::Foreign);
+    EXPECT_TRUE(popupAfterClick(415, 35));
+    EXPECT_TRUE(VarMsg.szNomDieuA.view().ends_with("...")) << VarMsg.szNomDieuA.view();
 }
 
 }  // namespace

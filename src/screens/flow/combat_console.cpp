@@ -86,7 +86,7 @@ std::string NameOf(const Action& move) {
 std::string DescribeOpponent() {
     fnRazVarMsg(PartieEnCours.iCptTour);
     VarMsg.iIdDieuA = pMemDieuCible->iIdent;
-    VarMsg.szNomDieuA = pMemDieuCible->szNom;
+    VarMsg.szNomDieuA = FittedToBox(pMemDieuCible->szNom.view());
     VarMsg.cRangDieuA = pMemDieuCible->cRang;
     VarMsg.iFluxDieuA = pMemDieuCible->iFluxDivin;
     return ifnTexteMsg("IN000801");
