@@ -28,8 +28,9 @@ constexpr PresetSize SizeOf(BoxPreset preset) {
 }  // namespace
 
 std::string FittedToBox(std::string_view name, BoxPreset preset) {
-    // A line ends where its width is reached.
-    return FittedText(name, SizeOf(preset).width - 1, BoxTextLook().font);
+    // A line ends where its width is reached, and the name keeps on it the marks that follow it in a sentence.
+    const Font font = BoxTextLook().font;
+    return FittedText(name, SizeOf(preset).width - 1 - TextWidth(".,", font), font);
 }
 
 TextBox::TextBox(Ecran& owner, Use use)

@@ -11,6 +11,7 @@
 #include "state/selection.h"
 #include "ui/ecran.h"
 #include "ui/popups.h"
+#include "ui/text_box.h"
 #include "ui/ui_text.h"
 
 namespace vanteris {
@@ -48,7 +49,7 @@ public:
 private:
     bool WantsToReadMessages() {
         if (!ifnExisteMsg()) return false;
-        VarMsg.szNomDieu = pMemDieu->szNom;
+        VarMsg.szNomDieu = FittedToBox(pMemDieu->szNom.view());
         return AskChoice(*this, "ER000301") == Answer::First;
     }
 

@@ -105,7 +105,7 @@ private:
 
     void SetMessageVariables() const {
         fnRazVarMsg(PartieEnCours.iCptTour);
-        VarMsg.szNomDieu = pMemDieu->szNom;
+        VarMsg.szNomDieu = FittedToBox(pMemDieu->szNom.view());
         VarMsg.cRangDieu = pMemDieu->cRang;
         VarMsg.SetPlace(Address());
         VarMsg.szNomPop = lieu.pop->szNom.str();
