@@ -28,7 +28,7 @@ constexpr PresetSize SizeOf(BoxPreset preset) {
 }  // namespace
 
 std::string FittedToBox(std::string_view name, BoxPreset preset) {
-    // A line ends where its width is reached, and the name keeps on it the marks that follow it in a sentence.
+    // A line ends where its width is reached; the name leaves room on it for the marks after it.
     const Font font = BoxTextLook().font;
     return FittedText(name, SizeOf(preset).width - 1 - TextWidth(".,", font), font);
 }

@@ -16,8 +16,8 @@ enum class BoxPreset {
     Subtitle = 4,  // 430 wide, and as high as its text
 };
 
-// A name as a line of such a box holds it whole, with a mark or two after it, cut with "..." where it is wider:
-// the box would break it.
+// A name as a line of such a box holds it whole with a mark or two after it: cut with "..." where it is
+// wider, since the box would break it.
 std::string FittedToBox(std::string_view name, BoxPreset preset = BoxPreset::Dialogue);
 
 struct BoxEvent {
