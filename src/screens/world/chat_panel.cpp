@@ -1,6 +1,5 @@
 #include "screens/world/chat_panel.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "net/chat.h"
@@ -26,26 +25,11 @@ bool CanBeTyped(char character) {
     return static_cast<unsigned char>(character) >= ' ' && character != '\x7F' && character != '"';
 }
 
-struct LogLine {
-    std::string shown;
-    std::size_t taken;  // of the text
-};
-
-// The longest beginning that the log's width holds, taken back to its last space, so that no word, a god's
-// name least of all, is broken in two. Only a word wider than the log is, and a hyphen marks where.
-LogLine FirstLineOf(std::string_view text) {
-    if (LineWidthSmall(text) <= LogWidth) return {std::string(text), text.size()};
+std::string_view FirstLineOf(std::string_view text) {
+    if (LineWidthSmall(text) <= LogWidth) return text;
     std::size_t length = 1;
     while (LineWidthSmall(text.substr(0, length + 1)) < LogWidth) ++length;
-    const std::size_t space = text.substr(0, length + 1).find_last_of(' ');
-    const std::size_t wordEnd = space == text.npos ? space : text.find_last_not_of(' ', space);
-    if (wordEnd != text.npos) return {std::string(text.substr(0, wordEnd + 1)), wordEnd + 1};
-    while (length > 1 && LineWidthSmall(std::string(text.substr(0, length)) + '-') >= LogWidth) --length;
-    return {std::string(text.substr(0, length)) + '-', length};
-}
-
-void DropLeadingSpaces(std::string_view& text) {
-    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+    return text.substr(0, length);
 }
 
 }  // namespace
@@ -60,10 +44,8 @@ void ChatPanel::Show() {
 
 void ChatPanel::AddChatLine(std::string_view text, Speaker speaker) {
     while (!text.empty()) {
-        LogLine line = FirstLineOf(text);
-        log.push_back({std::move(line.shown), speaker});
-        text.remove_prefix(line.taken);
-        DropLeadingSpaces(text);
+        log.push_back({std::string(FirstLineOf(text)), speaker});
+        text.remove_prefix(log.back().text.size());
         if (log.size() > LogLines) log.pop_front();
     }
     ShowTexts();
