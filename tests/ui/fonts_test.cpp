@@ -35,9 +35,12 @@ TEST(Measures, DependOnTheFont) {
     EXPECT_EQ(WordWidthSmall("Ab A"), 25);
     EXPECT_EQ(WordWidth("A#b\nA", Font::Medium), 36);
     EXPECT_EQ(CharWidth(' ', Font::Medium), 16);
+    EXPECT_EQ(CharWidth('A', Font::Large), 30);
+    EXPECT_EQ(CharWidth('#', Font::MediumDark), 2);
     EXPECT_EQ(CharWidth('#', Font::Credo), 1);
     EXPECT_EQ(CharWidth('\xD5', Font::Credo), 10);
     EXPECT_EQ(CharWidth('A', Font::SmallAlt), 1);
+    EXPECT_EQ(CharWidth('A', Font{-3}), 1);
 }
 
 TEST(Measures, TheBoxFollowsAlignmentAndHalo) {
@@ -47,12 +50,24 @@ TEST(Measures, TheBoxFollowsAlignmentAndHalo) {
         {{.align = Align::Centre}, {92, 46, 17, 20}},
         {{.align = Align::ScreenCentre}, {311, 46, 17, 20}},
         {{.style = 3}, {83, 33, 67, 40}},
+        {{.font = Font::SmallAlt, .align = Align::Right, .style = NarrowHalo}, {68, 33, 67, 40}},
+        {{.font = Font{12}, .style = NarrowHalo}, {83, 33, 67, 40}},
+        {{.font = Font{-3}}, {99, 46, 17, 20}},
         {{.font = Font::Medium, .style = NarrowHalo}, {69, 31, 103, 64}},
+        {{.font = Font::Medium, .style = WideHalo}, {69, 34, 103, 64}},
+        {{.font = Font::Large, .style = NarrowHalo}, {69, 29, 111, 64}},
         {{.font = Font::Large, .style = WideHalo | WithShadow}, {69, 32, 111, 64}},
         {{.font = Font::Large, .style = 4}, {99, 42, 32, 40}},
         {{.font = Font::Popup, .style = WideHalo}, {99, 46, 17, 20}},
+        {{.font = Font::MediumDark, .style = NarrowHalo}, {99, 44, 24, 30}},
+        {{.font = Font::CredoSecond, .style = WideHalo}, {99, 46, 13, 20}},
+        // It draws a halo, but its box is its letters' alone.
+        {{.font = Font::System, .style = NarrowHalo}, {99, 44, 10, 13}},
     };
-    for (const auto& [look, box] : cases) EXPECT_EQ(TextRect("A", 100, 50, look), box) << box.w;
+    for (const auto& [look, box] : cases)
+        EXPECT_EQ(TextRect("A", 100, 50, look), box)
+            << static_cast<int>(look.font) << ", style " << look.style;
+    EXPECT_EQ(TextRect("", 100, 50, {.style = NarrowHalo}), Rect{});
 }
 
 // In the small font, a is 11 pixels wide, and so is the space.
@@ -85,47 +100,85 @@ TEST_F(Text, ColoursBrightenOrDarkenWhatLiesUnderTheGlyph) {
     EXPECT_EQ(BackBuffer.At(13, 20), FrameColour(1));
 }
 
-TEST_F(Text, ThePenAdvancesByItsOwnRulesAndTheHaloTiles) {
-    DrawFontText("A#B", 0, 0, {.font = Font::Medium});
-    EXPECT_EQ(BackBuffer.At(22, 0), 0);
-    EXPECT_EQ(BackBuffer.At(23, 0), FrameColour(1));
-
-    DrawFontText(
-        "A\xFF"
-        "B",
-        0, 20, {});
-    for (int x = 3; x < 60; ++x) EXPECT_EQ(BackBuffer.At(x, 20), 0);
-
-    DrawFontText("aaa", 100, 100, {.style = NarrowHalo});  // 33 wide
-    EXPECT_EQ(BackBuffer.At(100, 88), 0);
-    EXPECT_EQ(BackBuffer.At(147, 89), FrameColour(5));
-    EXPECT_EQ(BackBuffer.At(148, 89), FrameColour(6));
-}
-
-// The tiles start at the pen, every 16 pixels, and the right cap stands at the first multiple of 16 that is
-// at least the width, never before 16. The halo frames of the test are 16 pixels wide.
-TEST_F(Text, TheHaloTilesFromThePenAndCapsAtTheNextMultipleOf16) {
+// The glyph frames of the test are 3 pixels wide, so a line's ink ends 2 pixels after the place of its last
+// glyph.
+TEST_F(Text, ThePenAdvancesByTheRulesOfItsFont) {
     struct Case {
         std::string_view text;
         TextLook look;
-        int above;        // the pen, where the frames' tops lie
-        int middle, cap;  // frames
-        int capAt;        // from the pen
+        int x;
+        int lastGlyphAt, lastFrame;
+    };
+    const std::string_view toTheEnd =
+        "A\xFF"
+        "B";
+    const Case cases[] = {
+        {"A#B", {.font = Font::Medium}, 100, 123, 1},  // 1 for a character without a glyph, 2 in the measure
+        {"A#B", {.font = Font::Large}, 100, 132, 1},
+        {"A#B", {.font = Font::Credo}, 100, 112, 1},
+        {"A#B", {.font = Font::CredoSecond}, 100, 112, 136},
+        {"A B", {}, 100, 126, 1},
+        {"A B", {.font = Font::Medium}, 100, 138, 1},
+        {"A\nB", {}, 100, 116, 1},
+        {toTheEnd, {}, 100, 100, 0},
+        {toTheEnd, {.font = Font::Popup}, 100, 100, 0},
+        {toTheEnd, {.font = Font::SmallAlt}, 100, 100, 0},
+        {toTheEnd, {.font = Font{12}}, 100, 100, 0},
+        {toTheEnd, {.font = Font::Medium}, 100, 139, 1},
+        {toTheEnd, {.font = Font::Credo}, 100, 121, 1},
+        {"A#B", {.font = Font::Medium, .align = Align::Right}, 200, 177, 1},  // its pen stops at 199
+        {"AB", {.align = Align::Centre}, 100, 100, 1},
+        {"llllllllllllllllllll", {.align = Align::ScreenCentre}, 0, 365, 37},  // 100 wide, from 270
+    };
+    for (const auto& [text, look, x, lastGlyphAt, lastFrame] : cases) {
+        BackBuffer.pixels.fill(0);
+        DrawFontText(text, x, 100, look);
+        int end = ScreenWidth - 1;
+        while (end > 0 && BackBuffer.At(end, 100) == 0) --end;
+        EXPECT_EQ(end, lastGlyphAt + 2) << ToUtf8(text) << " in font " << static_cast<int>(look.font);
+        EXPECT_EQ(BackBuffer.At(end, 100), FrameColour(lastFrame)) << ToUtf8(text);
+    }
+}
+
+// The tiles start at the pen, every 16 pixels, and the right cap stands at the first multiple of 16 that is
+// at least the width, never before 16. The halo frames here are 16 pixels wide, and 30 high but for the left
+// caps, which are 40 high so that they show beneath the first tile.
+TEST_F(Text, TheHaloTilesFromThePenAndCapsAtTheNextMultipleOf16) {
+    std::vector<FrameSize> halo(13, {16, 30});
+    for (const int leftCap : {1, 4, 7, 10}) halo[leftCap].h = 40;
+    folder.Write("TYPO\\halo.spr", test::BlockSpriteFile(halo));
+    LoadFonts();
+
+    struct Case {
+        std::string_view text;
+        TextLook look;
+        int above;  // the pen, where the frames' tops lie
+        int left;   // frame; the middle and the right cap follow it
+        int capAt;  // from the pen
     };
     const Case cases[] = {
-        {"ll", {.style = NarrowHalo}, 11, 5, 6, 16},                       // 10 wide
-        {"llll", {.style = WideHalo}, 11, 11, 12, 32},                     // 20 wide
-        {"A", {.font = Font::Medium, .style = NarrowHalo}, 22, 2, 3, 32},  // 22 wide
-        {"ll", {.font = Font::Large, .style = 3}, 22, 8, 9, 32},           // 18 wide
-        {"l", {.font = Font::SmallAlt, .style = NarrowHalo}, 11, 5, 6, 16},
+        {"ll", {.style = NarrowHalo}, 11, 4, 16},                       // 10 wide
+        {"A#", {.style = NarrowHalo}, 11, 4, 16},                       // 16
+        {"llll", {.style = WideHalo}, 11, 10, 32},                      // 20
+        {"AA##", {.style = WideHalo}, 11, 10, 32},                      // 32
+        {"aaa", {.style = NarrowHalo}, 11, 4, 48},                      // 33
+        {"A", {.font = Font::Medium, .style = NarrowHalo}, 22, 1, 32},  // 22
+        {"A", {.font = Font::Medium, .style = WideHalo}, 22, 7, 32},
+        {"ll", {.font = Font::Large, .style = 3}, 22, 7, 32},  // 18
+        {"l", {.font = Font::SmallAlt, .style = NarrowHalo}, 11, 4, 16},
+        {"l", {.font = Font{-3}, .style = WideHalo}, 11, 10, 16},
+        {"l", {.font = Font::System, .style = NarrowHalo}, 11, 4, 16},
     };
-    for (const auto& [text, look, above, middle, cap, capAt] : cases) {
+    for (const auto& [text, look, above, left, capAt] : cases) {
         BackBuffer.pixels.fill(0);
         DrawFontText(text, 200, 100, look);
         const int top = 100 - above;
         EXPECT_EQ(BackBuffer.At(200, top - 1), 0) << text;
-        for (int x = 200; x < 200 + capAt; ++x) EXPECT_EQ(BackBuffer.At(x, top), FrameColour(middle)) << x;
-        EXPECT_EQ(BackBuffer.At(200 + capAt, top), FrameColour(cap)) << text;
+        for (int x = 200; x < 200 + capAt; ++x) EXPECT_EQ(BackBuffer.At(x, top), FrameColour(left + 1)) << x;
+        EXPECT_EQ(BackBuffer.At(200 + capAt, top), FrameColour(left + 2)) << text;
+        EXPECT_EQ(BackBuffer.At(200 + capAt + 16, top), 0) << text;
+        EXPECT_EQ(BackBuffer.At(200, top + 35), FrameColour(left)) << text;
+        EXPECT_EQ(BackBuffer.At(216, top + 35), 0) << text;
     }
 }
 
