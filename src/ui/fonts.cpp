@@ -82,8 +82,8 @@ const Face& FaceOf(Font font) { return Faces[static_cast<int>(Known(font))]; }
 
 const Halo* HaloOf(const TextLook& look) {
     const Halos* halos = FaceOf(look.font).halos;
-    const int kind = look.style & 0x0F;
-    if (!halos || kind < NarrowHalo || kind > WideHalo + 1) return nullptr;
+    const int kind = look.style & HaloBits;
+    if (!halos || kind < NarrowHalo || kind > WideHalo + 1) return nullptr;  // 3 is wide too
     return &(*halos)[kind == NarrowHalo ? 0 : 1];
 }
 
@@ -123,6 +123,7 @@ void DrawGlyph(const Face& face, int glyph, int x, int y, int colour) {
 }
 
 void DrawGlyphs(std::string_view text, int x, int y, const Face& face, int colour) {
+    // In the small fonts byte 255 ends the text, although it is measured as a letter.
     if (&face.metrics == &SmallMetrics) text = text.substr(0, text.find('\xFF'));
     for (const char character : text) {
         const int glyph = GlyphIndex(character);

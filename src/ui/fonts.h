@@ -25,7 +25,7 @@ enum class Font {
 enum class Align { Left = 0, Right = 1, Centre = 2, ScreenCentre = 3 };
 
 // A style is a halo, in the low four bits, and the shadow bit. Other halo numbers draw none.
-enum TextStyle : int { NoHalo = 0, NarrowHalo = 1, WideHalo = 2, WithShadow = 0x10 };
+enum TextStyle : int { NoHalo = 0, NarrowHalo = 1, WideHalo = 2, HaloBits = 0x0F, WithShadow = 0x10 };
 
 // Colour 0 is a glyph's own pixels. Any other brightens what lies under the glyph: 1 to 31 in white, or, with
 // these bits added to the level, in red, green or both.

@@ -53,6 +53,7 @@ struct Line {
     bool hidden = false;
     std::shared_ptr<const Body> halo;  // the plate that the text brings along
     std::optional<Rect> haloStray;     // the box that its halo leaves
+    // The picture under the whole line that holds it. A line with a halo lies on its halo instead.
     const Body* plate = nullptr;
 };
 
@@ -146,19 +147,22 @@ Body MeasureCover(const Widget& widget, int order, const Rect& drawn, Paint pain
     return body;
 }
 
+// The halo of a line that has one, and the box that it leaves, if it does.
+void MeasureHalo(Line& line, std::string_view text, Point pen, const TextLook& look) {
+    if ((look.style & HaloBits) == NoHalo) return;
+    const Rect haloRect = TextRect(text, pen.x, pen.y, look);
+    // A font without halos keeps the box of its letters.
+    if (haloRect == TextRect(text, pen.x, pen.y, {look.font, look.align})) return;
+    // Brightened by nothing and without their shadow, the letters leave the halo alone.
+    const TextLook haloAlone = {look.font, look.align, look.style & HaloBits, RedTint};
+    const auto drawHalo = [&] { DrawFontText(text, pen.x, pen.y, haloAlone); };
+    line.halo = std::make_shared<const Body>(MeasureCover(*line.widget, -1, haloRect, drawHalo));
+    if (DrawsOutside(haloRect, drawHalo)) line.haloStray = haloRect;
+}
+
 Line MeasureLine(const Widget& widget, std::string_view text, Point pen, TextLook look) {
-    std::shared_ptr<const Body> halo;
-    std::optional<Rect> haloStray;
-    if ((look.style & 0x0F) != NoHalo) {
-        const Rect haloRect = TextRect(text, pen.x, pen.y, look);
-        // Brightened by nothing and without their shadow, the letters leave the halo alone.
-        const TextLook haloAlone = {look.font, look.align, look.style & 0x0F, RedTint};
-        const auto drawHalo = [&] { DrawFontText(text, pen.x, pen.y, haloAlone); };
-        if (haloRect != TextRect(text, pen.x, pen.y, {look.font, look.align})) {
-            halo = std::make_shared<const Body>(MeasureCover(widget, -1, haloRect, drawHalo));
-            if (DrawsOutside(haloRect, drawHalo)) haloStray = haloRect;
-        }
-    }
+    Line line{.widget = &widget, .text = ToUtf8(text)};
+    MeasureHalo(line, text, pen, look);
     // Halos and shadows only frame the glyphs, and brightening by the full level shows each glyph's shape.
     look.style = NoHalo;
     if (look.font != Font::CredoSecond && look.font != Font::Credo) look.colour = WhiteGlow;
@@ -173,7 +177,6 @@ Line MeasureLine(const Widget& widget, std::string_view text, Point pen, TextLoo
 
     // Only what the clip lets through lies over anything.
     const Rect shown = Intersection(widget.fixedClip.value_or(ScreenRect), ScreenRect);
-    Line line{&widget, ToUtf8(text), {}, {}, false, halo, haloStray, halo.get()};
     int left = ScreenWidth, top = ScreenHeight, right = -ScreenWidth, bottom = -ScreenHeight;
     for (int y = area.y; y < area.y + area.h; ++y) {
         for (int x = area.x; x < area.x + area.w; ++x) {
@@ -229,10 +232,9 @@ int CountCovered(const Line& line, const Body& body) {
         std::ranges::count_if(line.pixels, [&](int pixel) { return body.covers[pixel]; }));
 }
 
-std::string Where(const Body& body) {
-    const Rect& box = body.box;
-    return Format(body.order < 0 ? "its halo at (%d, %d), %d x %d" : "the picture at (%d, %d), %d x %d",
-                  box.x, box.y, box.w, box.h);
+std::string Where(const Body& picture) {
+    const Rect& box = picture.box;
+    return Format("the picture at (%d, %d), %d x %d", box.x, box.y, box.w, box.h);
 }
 
 bool ReachesTheEdge(const Rect& box, int margin) {
@@ -264,9 +266,6 @@ std::optional<std::string> CutByItsBox(const Line& line) {
 bool IsFrame(const Body& body) {
     return body.box.w >= ScreenWidth - 2 * EdgeMargin || body.box.h >= ScreenHeight - 2 * EdgeMargin;
 }
-
-// A picture under the whole line, not its own halo.
-bool IsPicturePlate(const Line& line) { return line.plate && line.plate != line.halo.get(); }
 
 // Against each picture drawn before it, and each drawn after it. The last picture under the whole line is
 // the plate that holds it.
@@ -301,7 +300,7 @@ std::vector<std::string> AgainstPictures(Line& line, int order, const std::vecto
             line.plate = &body;
         }
     }
-    if (IsPicturePlate(line) && ReachesTheEdge(line.plate->box, PlateMargin))
+    if (line.plate && ReachesTheEdge(line.plate->box, PlateMargin))
         faults.push_back("lies on " + Where(*line.plate) + ", which reaches the edge of the picture");
     return faults;
 }
@@ -345,7 +344,7 @@ std::optional<std::string> AgainstOtherText(const Line& line, const Line& other)
     // Letters may meet, as the lines of a page do; plates may not, or they read as one.
     if (Touch(other.inkBox, InkOf(other), line.inkBox, InkOf(line), 0))
         return "runs into \"" + other.text + "\"";
-    if (IsPicturePlate(line) && IsPicturePlate(other) && line.plate != other.plate &&
+    if (line.plate && other.plate && line.plate != other.plate &&
         Touch(other.plate->box, BodyOf(*other.plate), line.plate->box, BodyOf(*line.plate), 1))
         return "lies on a plate that touches the plate of \"" + other.text + "\"";
     return std::nullopt;
@@ -356,7 +355,7 @@ std::vector<std::string> HaloContacts(const Line& line, const std::vector<Line*>
     std::vector<std::string> contacts;
     if (!line.halo) return contacts;
     if (ReachesTheEdge(line.halo->box, PlateMargin))
-        contacts.push_back("has its halo at the edge of the picture");
+        contacts.emplace_back("has its halo at the edge of the picture");
     for (const Line* other : shown) {
         if (other->halo && other->widget != line.widget &&
             Touch(other->halo->box, BodyOf(*other->halo), line.halo->box, BodyOf(*line.halo), 1))
