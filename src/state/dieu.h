@@ -129,6 +129,11 @@ void fnTestSommeilDieu(Dieu& dieu);
 // Frees the god's children. Its high servants leave the game unless it knows power 64.
 void fnEmancipeDescendants(const Dieu& dieu, Partie& partie);
 
+// Someone plays it, on this machine or another. A player's god raised again by its orphan peoples has the
+// kind but no network identity, so that it takes no seat: like a player who is cut off, it passes its turns,
+// and like a robot, it is fought on the challenger's machine.
+inline bool HasPlayer(const Dieu& dieu) { return dieu.iTypeDieu == DieuJoueur && !dieu.szIdZELM.empty(); }
+
 // A free, named god with flux that is neither the player's (`pMemDieu`) nor the chaos god.
 bool ifnAdversaireActif(const Dieu& dieu);
 // The end-of-game test. When it holds, `iCptTour` becomes -1. It brings the chaos alert up to date first.

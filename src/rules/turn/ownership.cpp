@@ -6,7 +6,6 @@
 #include "base/sphere_geometry.h"
 #include "rules/turn/phases.h"
 #include "rules/turn/walks.h"
-#include "state/reseau.h"
 
 namespace vanteris {
 namespace {
@@ -33,11 +32,8 @@ const Dieu& RaiseGod(int iIdLost, Partie& partie) {
     const Dieu* lost = partie.pLDieux.Find(iIdLost);
     if (!lost) return ifnCreeDieu(partie, -1, BulleNursery, DieuRobot);
     Dieu& reborn = ifnCopieDieu(*lost, partie.pLDieux);
-    // Its player has left the game.
-    if (bPartieReseau && reborn.iTypeDieu == DieuJoueur) {
-        reborn.iTypeDieu = DieuRobot;
-        reborn.szIdZELM = "";
-    }
+    // Its player has left the game. With its kind and flux kept, a copy in want is eliminated in its turn.
+    reborn.szIdZELM = "";
     return reborn;
 }
 

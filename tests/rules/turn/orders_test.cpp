@@ -203,7 +203,7 @@ TEST_F(Orders, AgainstAPlayerOnlyOnesOwnMovesAreReportedAndNoneAgainstTheHost) {
     }
 }
 
-TEST_F(Orders, ABeatenHostIsKeptItsOrphansGoToARobotAndTheLastGodWins) {
+TEST_F(Orders, ABeatenHostIsKeptItsOrphansRaiseItWithoutASeatAndTheLastGodWins) {
     bServeur = true;
     iSelDieu = iIdDieuReseau = 1;
     pMemDieu = &User();
@@ -218,8 +218,9 @@ TEST_F(Orders, ABeatenHostIsKeptItsOrphansGoToARobotAndTheLastGodWins) {
     fnFinTour_PopsOrphelines(partie);
     const Dieu& reborn = *partie.pLDieux.Last();
     EXPECT_EQ(reborn.szNom, "Zeus");
-    EXPECT_EQ(reborn.iTypeDieu, DieuRobot);
+    EXPECT_EQ(reborn.iTypeDieu, DieuJoueur);
     EXPECT_TRUE(reborn.szIdZELM.empty());
+    EXPECT_FALSE(HasPlayer(reborn));
     for (int turn = 0; turn < 5; ++turn) fnFinTour_Nettoyage(partie);
     EXPECT_TRUE(pMemDieu);
 }

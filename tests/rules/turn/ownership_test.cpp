@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "rules/turn/fin_tour.h"
 #include "rules/turn/phases.h"
+#include "state/reseau.h"
 #include "state/tumul.h"
 
 namespace vanteris::test {
@@ -85,6 +86,30 @@ TEST_F(Ownership, OrphansWithoutHeirRaiseOneGodANode) {
     EXPECT_EQ(partie.pLDieux.Find(3)->iTypeDieu, DieuRobot);
     EXPECT_EQ(partie.pLDieux.Find(4)->szNom, rival.szNom);
     EXPECT_EQ(*neighbour.ville->pLFoi.Last(), (Foi{.iIdDieu = 4, .pieux = 300}));
+}
+
+// Its player has left a network game: the copy takes no seat, and dies of want as in a solo game.
+TEST_F(Ownership, APlayerRaisedAgainKeepsItsKindAndFluxButNoSeat) {
+    bPartieReseau = true;
+    partie.iCptTour = 2;
+    Dieu& lost = AddGod(DieuJoueur, "Lost");
+    lost.szIdZELM = "Joueur1";
+    const Lieu home = Settle(lost);
+    lost.iFluxDivin = -100000;
+    lost.bElimine = rival.bElimine = 1;
+    fnFinTour_PopsOrphelines(partie);
+    const Dieu& raised = *partie.pLDieux.Find(home.pop->iIdDieu);
+    EXPECT_NE(raised.iIdent, lost.iIdent);
+    EXPECT_EQ(raised.szNom, "Lost");
+    EXPECT_EQ((Numbers{raised.iTypeDieu, raised.iFluxDivin, raised.bElimine}),
+              (Numbers{DieuJoueur, -100000, 0}));
+    EXPECT_TRUE(raised.szIdZELM.empty());
+    EXPECT_FALSE(HasPlayer(raised));
+
+    fnFinTour_FluxDieux(partie);
+    fnFinTour_ControleFlux(partie);
+    EXPECT_EQ(raised.bElimine, 1);
+    EXPECT_TRUE(ifnPlusAdversaire(partie));
 }
 
 }  // namespace
