@@ -94,7 +94,7 @@ std::string ChatLogLine(std::string_view speaker, std::string_view text) {
 
 bool fnEnvoiChat(int iIdDieu, CodeChat code, std::string_view text) {
     const Dieu* dieu = PartieEnCours.pLDieux.Find(iIdDieu);
-    if (!bPartieReseau || !dieu || dieu->iTypeDieu != DieuJoueur) return false;
+    if (!bPartieReseau || !dieu || !HasPlayer(*dieu)) return false;
     if (code == ChatCombat) OpenDuel(iIdDieu);
     SendChat(dieu->szIdZELM.str(), code, text);
     return true;

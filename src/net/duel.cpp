@@ -92,7 +92,7 @@ std::string CombatPath(const Partie& partie, int iIdDieu, int iIdAdversaire) {
 // The host forwards the file; a client hands it to the host.
 void SendStep(const Partie& partie, int iIdAdversaire, const std::string& path) {
     const Dieu* opponent = partie.pLDieux.Find(iIdAdversaire);
-    if (opponent && opponent->iTypeDieu == DieuJoueur)
+    if (opponent && HasPlayer(*opponent))
         SendLine({bServeur ? "VT_RESULTAT_COMBAT" : "VT_COMBAT_DIVIN", opponent->szIdZELM.str(), path});
     FileDelete(ExchangeFile(path));
 }
@@ -112,10 +112,10 @@ std::optional<Action> DefeatOrder(ResultatCombat result, int iIdAdversaire) {
     }
 }
 
-// A beaten player reports its own defeat; a beaten robot cannot.
+// A beaten player reports its own defeat; a beaten god without a player cannot.
 void ReportCombat(Partie& partie, const Dieu* opponent, const std::optional<Action>& defeat) {
     const bool lost = defeat && defeat->iIdDieu == iIdDieuReseau;
-    const bool beatRobot = defeat && opponent && opponent->iTypeDieu != DieuJoueur;
+    const bool beatRobot = defeat && opponent && !HasPlayer(*opponent);
     if (lost || beatRobot) fnSauveActionAuto(*defeat);
     if (lost || bOrdresEnvoyes) ifnEnvoiOrdres(partie);
 }

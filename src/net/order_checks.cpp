@@ -64,10 +64,11 @@ Action RegisteredCreation(const Action& order, const Seat& seat, const Partie& p
             .szIdZELM = seat.player};
 }
 
-// A robot is fought on the player's machine, which reports its blows, its guards and its defeat.
+// A robot, or any god without a player, is fought on the player's machine, which reports its blows, its
+// guards and its defeat.
 bool IsRobotOpponent(const Action& order, const Seat& seat, const Partie& partie) {
     const Dieu* robot = partie.pLDieux.Find(order.iIdDieu);
-    if (!robot || robot->iTypeDieu == DieuJoueur) return false;
+    if (!robot || HasPlayer(*robot)) return false;
     if (Uses(order, PouvDefenseDivine)) return order.iIdDieuCible == robot->iIdent;
     const bool isBlow = Uses(order, PouvFluxDivin) && order.iTypeCible == CibleDieu;
     return (isBlow || IsDefeat(order)) && order.iIdDieuCible == seat.iIdDieu;

@@ -204,7 +204,7 @@ private:
     // Each player reports its own moves and a robot's. The host sees a combat against itself first hand.
     bool IsReported(const Side& side) const {
         const Dieu* opponent = God(b_);
-        if (!opponent || opponent->iTypeDieu != DieuJoueur) return true;
+        if (!opponent || !HasPlayer(*opponent)) return true;
         return IsA(side) && opponent->szIdZELM != HostPlayerName;
     }
 

@@ -353,5 +353,41 @@ TEST_F(Host, FightsAStandInAndKeepsOnlyWhatTheCombatChanged) {
     EXPECT_EQ(God(2).iFluxDivin, 800);
 }
 
+TEST_F(Host, APlayerRaisedAgainByItsPeoplesPassesItsTurnsAndIsFoughtLikeARobot) {
+    PlayFirstTurn();
+    Settle(God(2));
+    God(2).bElimine = 1;
+    Order(*ares, 3);
+    FinishTurn({ares});
+    const Dieu* raised =
+        partie.pLDieux.FindIf([](const Dieu& dieu) { return dieu.szNom == "Hera" && !dieu.bElimine; });
+    ASSERT_TRUE(raised);
+    const int copy = raised->iIdent;
+    EXPECT_EQ(raised->iTypeDieu, DieuJoueur);
+    EXPECT_GT(raised->iFluxDivin, 0);
+    EXPECT_EQ(GodOfPlayer(partie, "Joueur1"), &God(2));
+
+    // Nobody is there to answer a challenge, or to be waited for.
+    EXPECT_FALSE(fnEnvoiChat(copy, ChatCombat));
+    for (int turn = 0; turn < 2; ++turn) {
+        Order(*ares, 3);
+        FinishTurn({ares});
+    }
+    EXPECT_FALSE(God(copy).bElimine);
+
+    pMemDieu->bElimine = 1;
+    Order(*ares, 3,
+          {{.cClasse = ActionPouvoir,
+            .iIdPouvoir = PouvFluxDivin,
+            .iTypeCible = CibleDieu,
+            .iIdDieu = copy,
+            .iIdDieuCible = 3},
+           {.cClasse = ActionCession, .iIdDieu = copy, .iIdDieuCible = 3}});
+    EXPECT_EQ(partie.pLActionsTour.Count(), 2);
+    FinishTurn({ares});
+    EXPECT_EQ(partie.iCptTour, TourPartieFinie);
+    EXPECT_EQ(God(3).iCodeFinTour, FinTourVictoire);
+}
+
 }  // namespace
 }  // namespace vanteris

@@ -221,6 +221,7 @@ const Value Values[] = {
     Field("other-asleep", pMemDieuCible, &Dieu::bEndormi),
     Field("other-name", pMemDieuCible, &Dieu::szNom),
     Field("other-kind", pMemDieuCible, &Dieu::iTypeDieu),
+    Field("other-player", pMemDieuCible, &Dieu::szIdZELM),
     Field("other-flux", pMemDieuCible, &Dieu::iFluxDivin),
     Field("other-sleep-threshold", pMemDieuCible, &Dieu::iSeuilSommeil),
     Field("other-credo-lock", pMemDieuCible, &Dieu::cCptCredo),

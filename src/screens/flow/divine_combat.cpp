@@ -37,7 +37,7 @@ constexpr Point RefuseAt = {420, 300};
 
 constexpr int EventCombat = 2;
 
-bool OpponentIsHuman() { return bPartieReseau && pMemDieuCible->iTypeDieu == DieuJoueur; }
+bool OpponentIsHuman() { return bPartieReseau && HasPlayer(*pMemDieuCible); }
 
 std::optional<GodClip> FarewellClip(ResultatCombat result) {
     switch (result) {

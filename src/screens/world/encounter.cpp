@@ -53,7 +53,7 @@ public:
         if (!other) return fnRetourInter();
 
         partner = other->iIdent;
-        const bool human = other->iTypeDieu == DieuJoueur;
+        const bool human = HasPlayer(*other);
         PlayEncounter(*other);
         if (Leaving()) return;
         if (!bPartieReseau || !(called || bPeutParlementer)) return Fight();
