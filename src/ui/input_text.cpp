@@ -14,8 +14,6 @@ using namespace platform;
 constexpr int LongestEntry = 250;
 constexpr std::uint32_t CaretBlink = 500;
 constexpr char Rejected = '\xFF';
-// Between the shown entry and the picture's edge.
-constexpr int EdgeRoom = 10;
 
 // What is typed here names files and travels between quotes.
 char CharFilter(char character) {
@@ -34,13 +32,6 @@ bool Edit(std::string& text, std::size_t longest, const Message& message) {
     if (message.first == KeyBackspace && !text.empty()) text.pop_back();
     if (character != Rejected && text.size() < longest) text += character;
     return message.first == KeyEnter;
-}
-
-// The room that the line has on the picture, on the side where it grows.
-int RoomAt(Point at, Align align) {
-    if (align == Align::Centre) return 2 * (std::min(at.x, ScreenWidth - at.x) - EdgeRoom);
-    if (align == Align::Right) return at.x - EdgeRoom;
-    return ScreenWidth - at.x - EdgeRoom;
 }
 
 // An entry wider than its room shows its end, where the caret is, after "...".
@@ -66,7 +57,8 @@ std::string Ecran::InputText(int size, Point at, std::string_view initial, const
     std::string fallback(initial.substr(0, longest));
     std::string text = fallback;
     WidgetId line = AddText("", at, look);
-    const int room = width > 0 ? std::min(width, RoomAt(at, look.align)) : RoomAt(at, look.align);
+    const int room =
+        width > 0 ? std::min(width, RoomOnPicture(at, look.align)) : RoomOnPicture(at, look.align);
     ResetInput();
     HideMouseCursor();
 

@@ -2,6 +2,7 @@
 
 // What screens say about their widgets: which one, where, and how it looks.
 
+#include <algorithm>
 #include <string_view>
 
 #include "ui/fonts.h"
@@ -16,6 +17,20 @@ struct Point {
     friend constexpr Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
     bool operator==(const Point&) const = default;
 };
+
+// Between a text and the picture's edges.
+constexpr int PictureMargin = 10;
+
+// The widest that a text drawn at `at` may be, growing as its alignment makes it, to keep clear of the
+// picture's edges.
+constexpr int RoomOnPicture(Point at, Align align) {
+    switch (align) {
+        case Align::Centre: return 2 * (std::min(at.x, ScreenWidth - at.x) - PictureMargin);
+        case Align::Right: return at.x - PictureMargin;
+        case Align::ScreenCentre: return ScreenWidth - 2 * PictureMargin;
+        default: return ScreenWidth - at.x - PictureMargin;
+    }
+}
 
 // Names a widget of one screen, and is never reused there. The default names none.
 struct WidgetId {

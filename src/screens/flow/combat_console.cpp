@@ -38,9 +38,6 @@ constexpr int FirstButtonHelp = 40;
 constexpr Point PanelAt = {0, 361};
 constexpr Point GaugeAt = {253, 420};
 constexpr Point OpponentNameAt = {480, 10};
-// Centred on its place, the name has as much room left of it as the picture leaves right of it, short of a
-// margin.
-constexpr int OpponentNameWidth = 2 * (ScreenWidth - OpponentNameAt.x - 8);
 constexpr Point MovesLeftAt = {10, 10};
 constexpr Point FirstMoveAt = {10, 40};
 constexpr int MoveStep = 20;
@@ -114,7 +111,8 @@ CombatConsole::CombatConsole(Ecran& owner) : screen(owner), noteTime(NoteTime), 
         buttons[button] = screen.AddImageButton(sprite, {frame, lit, lit}, at, {.help = UiText(tooltip)});
     }
     gauge = AddReserveGauge(screen, GaugeAt);
-    screen.AddText(FittedText(pMemDieuCible->szNom.view(), OpponentNameWidth, NameLook.font), OpponentNameAt,
+    const int nameRoom = RoomOnPicture(OpponentNameAt, NameLook.align);
+    screen.AddText(FittedText(pMemDieuCible->szNom.view(), nameRoom, NameLook.font), OpponentNameAt,
                    NameLook);
     movesLeft = screen.AddText("", MovesLeftAt, LeftLook);
 

@@ -20,11 +20,8 @@ struct Side {
     Point portrait;
     Point name;
     Align align;
-    int nameWidth;
 };
-constexpr int EdgeRoom = 10;
-constexpr Side Sides[] = {{{140, 20}, {250, 40}, Align::Left, ScreenWidth - 250 - EdgeRoom},
-                          {{380, 20}, {360, 40}, Align::Right, 360 - EdgeRoom}};
+constexpr Side Sides[] = {{{140, 20}, {250, 40}, Align::Left}, {{380, 20}, {360, 40}, Align::Right}};
 constexpr Font NameFont = Font::Medium;
 constexpr int RowStep = 100;
 constexpr Point AsleepFromName = {0, 20};
@@ -83,7 +80,7 @@ private:
         Row& row = rows.emplace_back(Row{&god});
         row.portrait = AddImage(LoadGodPortrait(god.cClasseDieu), 0, side.portrait + down);
         const Point at = side.name + down;
-        const std::string name = FittedText(god.szNom.view(), side.nameWidth, NameFont);
+        const std::string name = FittedText(god.szNom.view(), RoomOnPicture(at, side.align), NameFont);
         if (god.bEndormi && !offersSleepers) {
             row.sleeperName = AddText(name, at, {NameFont, side.align, NoHalo, HalfGlow});
             row.sleeperNote = AddText(UiText(TxtAsleep), at + AsleepFromName, {Font::SmallAlt, side.align});
