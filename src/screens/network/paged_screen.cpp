@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -24,31 +25,48 @@ constexpr Point RefusalAt = {320, 445};
 constexpr Point SeatGameAt = {320, 200};
 constexpr Point SeatGodAt = {320, 240};
 
-// The pages' still strings the gods' worlds on a brass ring of radius 288 about the middle, at the places and
-// sizes that its art gives them. A text keeps inside the ring and clear of the worlds.
+// The pages' still strings eight worlds on a brass ring about its middle, and a text keeps inside the ring
+// and clear of the worlds. The reach, angles and sizes are those that the still's art draws them with, the
+// angles in degrees clockwise from straight up.
+constexpr Point RingCentre = {320, 240};
+constexpr int RingReach = 288;
+constexpr int RingInside = RingReach - 2;  // the ring is 3 pixels wide
+constexpr int WorldAngles[] = {55, 74, 103, 124, 236, 257, 286, 305};
+constexpr int WorldSizes[] = {17, 25, 21, 15, 16, 24, 20, 18};
+// Between a text and the ring or a world.
+constexpr int ArtRoom = 8;
+
 struct World {
     Point centre;
     int radius;
 };
-constexpr Point RingCentre = {320, 240};
-constexpr int RingInside = 286;
-constexpr World Worlds[] = {{{556, 75}, 17}, {{597, 161}, 25}, {{601, 305}, 21}, {{559, 401}, 15},
-                            {{81, 401}, 16}, {{39, 305}, 24},  {{43, 161}, 20},  {{84, 75}, 18}};
-constexpr int ArtRoom = 8;
-constexpr int EdgeRoom = 10;
+
+const std::vector<World>& Worlds() {
+    static const std::vector<World> worlds = [] {
+        std::vector<World> placed;
+        for (std::size_t world = 0; world < std::size(WorldAngles); ++world) {
+            const double angle = WorldAngles[world] * std::numbers::pi / 180;
+            const Point centre = {RingCentre.x + static_cast<int>(std::lround(RingReach * std::sin(angle))),
+                                  RingCentre.y - static_cast<int>(std::lround(RingReach * std::cos(angle)))};
+            placed.push_back({centre, WorldSizes[world]});
+        }
+        return placed;
+    }();
+    return worlds;
+}
 
 int Root(int square) { return square > 0 ? static_cast<int>(std::sqrt(static_cast<double>(square))) : 0; }
 
 // How far from `at` a text centred there may reach on either side, its glyphs filling the rows from `top` to
 // `bottom`.
 int HalfRoom(Point at, int top, int bottom) {
-    int left = EdgeRoom;
-    int right = ScreenWidth - EdgeRoom;
+    int left = PictureMargin;
+    int right = ScreenWidth - PictureMargin;
     const int fromMiddle = std::max(std::abs(top - RingCentre.y), std::abs(bottom - RingCentre.y));
     const int ring = Root(RingInside * RingInside - fromMiddle * fromMiddle) - ArtRoom;
     left = std::max(left, RingCentre.x - ring);
     right = std::min(right, RingCentre.x + ring);
-    for (const auto& [centre, radius] : Worlds) {
+    for (const auto& [centre, radius] : Worlds()) {
         const int apart = std::max({top - centre.y, centre.y - bottom, 0});
         const int clear = radius + ArtRoom;
         if (apart >= clear) continue;
@@ -87,13 +105,9 @@ int PagedScreen::RoomAt(Point at, Font font) {
     return 2 * HalfRoom(at, glyphs.y, glyphs.y + glyphs.h - 1);
 }
 
-std::string PagedScreen::FittedValue(std::string_view text, Point at, int width) {
-    const int room = RoomAt(at, ValueLook.font);
-    return FittedText(text, width > 0 ? std::min(width, room) : room, ValueLook.font);
-}
-
 WidgetId PagedScreen::AddValue(std::string_view text, Point at, int width) {
-    return AddText(FittedValue(text, at, width), at, ValueLook);
+    const int room = RoomAt(at, ValueLook.font);
+    return AddText(FittedText(text, width > 0 ? std::min(width, room) : room, ValueLook.font), at, ValueLook);
 }
 
 bool PagedScreen::NextFrame() {

@@ -39,7 +39,6 @@ protected:
     WidgetId AddLabel(UiString text, Point at);
     // Cut with "..." where it is wider than `width`, or than the room that the picture leaves around `at`.
     WidgetId AddValue(std::string_view text, Point at, int width = 0);
-    static std::string FittedValue(std::string_view text, Point at, int width = 0);
     // The width of the widest text in that font that, centred at `at`, leaves the picture's art clear.
     static int RoomAt(Point at, Font font);
 

@@ -168,9 +168,9 @@ private:
                 ifnEnvoiPremierTour();
                 LeaveForWizard();
             }
+            const int room = std::min(LobbyColumnWidth, ListRoom(PlayerRowAt, ValueLook.font));
             std::vector<std::string> players = NomsDieuxInscrits();
-            for (std::string& player : players)
-                player = FittedValue(player, PlayerRowAt(0), LobbyColumnWidth);
+            for (std::string& player : players) player = FittedText(player, room, ValueLook.font);
             ShowRows(list, players);
         }
         return Page::Role;
@@ -244,13 +244,19 @@ private:
         return Page::None;
     }
 
-    // A listed game's name gives way to its address, which is what a player who joins by address types. Every
-    // row is as wide as the narrowest, so that a game keeps its line as the list scrolls.
-    static std::string GameLine(const std::string& name, const std::string& address) {
+    // Every row of a list is as wide as the narrowest, so that an entry keeps its line as the list scrolls.
+    static int ListRoom(Point (*rowAt)(int), Font font) {
         int width = ScreenWidth;
-        for (int row = 0; row < Rows; ++row) width = std::min(width, RoomAt(GameRowAt(row), Font::Medium));
+        for (int row = 0; row < Rows; ++row) width = std::min(width, RoomAt(rowAt(row), font));
+        return width;
+    }
+
+    // A listed game's name gives way to its address, which is what a player who joins by address types.
+    static std::string GameLine(const std::string& name, const std::string& address) {
         const std::string tail = Format(" (%s)", address);
-        return FittedText(name, width - TextWidth(tail, Font::Medium), Font::Medium) + tail;
+        return FittedText(name, ListRoom(GameRowAt, Font::Medium) - TextWidth(tail, Font::Medium),
+                          Font::Medium) +
+               tail;
     }
 
     void ShowRows(ScrollingList& list, const std::vector<std::string>& lines) {
