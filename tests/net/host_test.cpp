@@ -389,5 +389,25 @@ TEST_F(Host, APlayerRaisedAgainByItsPeoplesPassesItsTurnsAndIsFoughtLikeARobot) 
     EXPECT_EQ(God(3).iCodeFinTour, FinTourVictoire);
 }
 
+// The copy shares the lost god's name, under which the host files messages for the lost god's player.
+TEST_F(Host, ThePlayerRaisedAgainLeavesNoMessagesBehindOnceTheLostGodIsGone) {
+    PlayFirstTurn();
+    Settle(God(2));
+    God(2).bElimine = 1;
+    Order(*ares, 3);
+    FinishTurn({ares});
+    const int copy =
+        partie.pLDieux.FindIf([](const Dieu& dieu) { return dieu.szNom == "Hera" && !dieu.bElimine; })->iIdent;
+    for (int turn = 0; turn < 5 && partie.pLDieux.Find(2); ++turn) {
+        fnRazVarMsg(partie.iCptTour);
+        EcrireVarMsg(copy, "IN000201", partie);
+        Order(*ares, 3);
+        FinishTurn({ares});
+    }
+    ASSERT_FALSE(partie.pLDieux.Find(2));
+    for (int turn = 0; turn <= partie.iCptTour + 1; ++turn)
+        EXPECT_FALSE(FileExists(*HostMessagePath(partie, God(copy), turn))) << turn;
+}
+
 }  // namespace
 }  // namespace vanteris

@@ -197,7 +197,9 @@ void EcrireVarMsg(int iIdDieu, std::string_view idMsg, Partie& partie, TourMsg t
     if (!dieu || dieu->iTypeDieu != DieuJoueur) return;
 
     const std::string line = MakeLine(*dieu, idMsg, partie);
-    if (bServeur) {
+    // The host's file goes to the god's player with the results. The copy that a lost god's peoples raise has
+    // no player and the lost god's name: nobody would take its lines, and they would stay in the folder.
+    if (bServeur && HasPlayer(*dieu)) {
         const int turn = SatAdd(partie.iCptTour, tour == TourMsg::Suivant ? 1 : 0);
         if (const auto path = HostMessagePath(partie, *dieu, turn)) FileAppend(*path, AsBytes(line));
     }

@@ -103,7 +103,9 @@ TEST_F(MessageFiles, AHostWritesToTheExchangeFolderAndKeepsItsOwnLines) {
     iIdDieuReseau = 1;
     szRepEchange = GamePath("");
     partie.szNomPartie = "game";
+    player.szIdZELM = HostPlayerName;
     rival.iTypeDieu = DieuJoueur;
+    rival.szIdZELM = "Joueur1";
     rival.szNom = "../..\\x";
     CreateFolder(GamePath("ORVANE\\game"));
 
@@ -114,6 +116,11 @@ TEST_F(MessageFiles, AHostWritesToTheExchangeFolderAndKeepsItsOwnLines) {
     EcrireVarMsg(2, "IN000701", partie, TourMsg::Suivant);
     EXPECT_TRUE(folder.Read("ORVANE\\game\\MESSAGES_.._.._x_T5.SAV").starts_with("0,4,IN000701,2,"));
     EXPECT_FALSE(FileExists(GamePath(MessageFileName(2))));
+
+    // Nobody plays a god without a network name, and nobody would take its file.
+    rival.szIdZELM = "";
+    EcrireVarMsg(2, "IN000701", partie);
+    EXPECT_FALSE(FileExists(GamePath("ORVANE\\game\\MESSAGES_.._.._x_T4.SAV")));
 
     partie.szNomPartie = "..";
     EcrireVarMsg(1, "IN000101", partie);
