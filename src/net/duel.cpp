@@ -115,8 +115,8 @@ std::optional<Action> DefeatOrder(ResultatCombat result, int iIdAdversaire) {
 // A beaten player reports its own defeat; a beaten god without a player cannot.
 void ReportCombat(Partie& partie, const Dieu* opponent, const std::optional<Action>& defeat) {
     const bool lost = defeat && defeat->iIdDieu == iIdDieuReseau;
-    const bool beatRobot = defeat && opponent && !HasPlayer(*opponent);
-    if (lost || beatRobot) fnSauveActionAuto(*defeat);
+    const bool beatUnplayed = defeat && opponent && !HasPlayer(*opponent);
+    if (lost || beatUnplayed) fnSauveActionAuto(*defeat);
     if (lost || bOrdresEnvoyes) ifnEnvoiOrdres(partie);
 }
 

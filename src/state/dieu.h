@@ -129,7 +129,8 @@ void fnTestSommeilDieu(Dieu& dieu);
 // Frees the god's children. Its high servants leave the game unless it knows power 64.
 void fnEmancipeDescendants(const Dieu& dieu, Partie& partie);
 
-// Someone plays it, on this machine or another. A player's god raised again by its orphan peoples has the
+// In a network game, a player sits at it, on this machine or another. (A solo player's god has no network
+// identity: ask only in a network game.) The copy of a player's god that its orphan peoples raise has the
 // kind but no network identity, so that it takes no seat: like a player who is cut off, it passes its turns,
 // and like a robot, it is fought on the challenger's machine.
 inline bool HasPlayer(const Dieu& dieu) { return dieu.iTypeDieu == DieuJoueur && !dieu.szIdZELM.empty(); }

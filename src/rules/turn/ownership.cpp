@@ -32,7 +32,8 @@ const Dieu& RaiseGod(int iIdLost, Partie& partie) {
     const Dieu* lost = partie.pLDieux.Find(iIdLost);
     if (!lost) return ifnCreeDieu(partie, -1, BulleNursery, DieuRobot);
     Dieu& reborn = ifnCopieDieu(*lost, partie.pLDieux);
-    // Its player has left the game. With its kind and flux kept, a copy in want is eliminated in its turn.
+    // The lost god's seat stays with it: the copy takes none. It keeps the kind and the flux, so that in want
+    // it is eliminated in its turn rather than helped as a robot is.
     reborn.szIdZELM = "";
     return reborn;
 }
