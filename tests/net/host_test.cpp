@@ -397,7 +397,8 @@ TEST_F(Host, ThePlayerRaisedAgainLeavesNoMessagesBehindOnceTheLostGodIsGone) {
     Order(*ares, 3);
     FinishTurn({ares});
     const int copy =
-        partie.pLDieux.FindIf([](const Dieu& dieu) { return dieu.szNom == "Hera" && !dieu.bElimine; })->iIdent;
+        partie.pLDieux.FindIf([](const Dieu& dieu) { return dieu.szNom == "Hera" && !dieu.bElimine; })
+            ->iIdent;
     for (int turn = 0; turn < 5 && partie.pLDieux.Find(2); ++turn) {
         fnRazVarMsg(partie.iCptTour);
         EcrireVarMsg(copy, "IN000201", partie);
