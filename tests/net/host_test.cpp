@@ -98,6 +98,17 @@ protected:
         for (Peer* client : clients) EXPECT_EQ(client->Next(), "VT_DEBUT_TOUR");
         EXPECT_EQ(iPhaseReseau, PhaseNouveauTour);
     }
+    // Hera's god is lost at the end of the second turn, and its peoples raise a copy of it: its number.
+    int RaiseHera() {
+        PlayFirstTurn();
+        Settle(God(2));
+        God(2).bElimine = 1;
+        Order(*ares, 3);
+        FinishTurn({ares});
+        const Dieu* raised =
+            partie.pLDieux.FindIf([](const Dieu& dieu) { return dieu.szNom == "Hera" && !dieu.bElimine; });
+        return raised ? raised->iIdent : -1;
+    }
 
     Dieu& God(int number) { return *partie.pLDieux.Find(number); }
 
@@ -354,17 +365,10 @@ TEST_F(Host, FightsAStandInAndKeepsOnlyWhatTheCombatChanged) {
 }
 
 TEST_F(Host, APlayerRaisedAgainByItsPeoplesPassesItsTurnsAndIsFoughtLikeARobot) {
-    PlayFirstTurn();
-    Settle(God(2));
-    God(2).bElimine = 1;
-    Order(*ares, 3);
-    FinishTurn({ares});
-    const Dieu* raised =
-        partie.pLDieux.FindIf([](const Dieu& dieu) { return dieu.szNom == "Hera" && !dieu.bElimine; });
-    ASSERT_TRUE(raised);
-    const int copy = raised->iIdent;
-    EXPECT_EQ(raised->iTypeDieu, DieuJoueur);
-    EXPECT_GT(raised->iFluxDivin, 0);
+    const int copy = RaiseHera();
+    ASSERT_GE(copy, 0);
+    EXPECT_EQ(God(copy).iTypeDieu, DieuJoueur);
+    EXPECT_GT(God(copy).iFluxDivin, 0);
     EXPECT_EQ(GodOfPlayer(partie, "Joueur1"), &God(2));
 
     // Nobody is there to answer a challenge, or to be waited for.
@@ -391,14 +395,8 @@ TEST_F(Host, APlayerRaisedAgainByItsPeoplesPassesItsTurnsAndIsFoughtLikeARobot) 
 
 // The copy shares the lost god's name, under which the host files messages for the lost god's player.
 TEST_F(Host, ThePlayerRaisedAgainLeavesNoMessagesBehindOnceTheLostGodIsGone) {
-    PlayFirstTurn();
-    Settle(God(2));
-    God(2).bElimine = 1;
-    Order(*ares, 3);
-    FinishTurn({ares});
-    const int copy =
-        partie.pLDieux.FindIf([](const Dieu& dieu) { return dieu.szNom == "Hera" && !dieu.bElimine; })
-            ->iIdent;
+    const int copy = RaiseHera();
+    ASSERT_GE(copy, 0);
     for (int turn = 0; turn < 5 && partie.pLDieux.Find(2); ++turn) {
         fnRazVarMsg(partie.iCptTour);
         EcrireVarMsg(copy, "IN000201", partie);
