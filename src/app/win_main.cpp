@@ -73,7 +73,7 @@ int WinMain(const std::string& startFolder, std::span<const std::string> argumen
     }
     SoundAvailable = SoundInit();
     platform::ShowCursor(false);
-    ParseCommandLine(arguments);
+    if (bMultiJoueurs) ParseCommandLine(arguments);
 
     const bool dataFound = LocateData();
     if (dataFound) RunScreens(ScreenTable());

@@ -39,6 +39,7 @@ script_of() {
             next
         }
         $1 == "crash" { crashes = 1; next }
+        $1 == "command" && $2 == "line" { next }
         mine {
             gsub(/\$me/, me)
             # What is to be clicked may hang on a peer. After Enter, the entry that ends draws once more.
@@ -48,6 +49,18 @@ script_of() {
         }
         END { if (!over) { turn_over(); await_section() } }
     ' scenario.txt
+}
+
+# `command line WORD...` in a player's section starts its program with those arguments, once the section before
+# is over, for what they ask is done at the start.
+arguments_of() {
+    awk -v me="$1" '$1 == "as" { mine = index($0 " ", " " me " ") }
+                    mine && $1 == "command" && $2 == "line" { $1 = $2 = ""; print substr($0, 3) }' scenario.txt
+}
+
+# The signals that the start of a player's script awaits.
+first_signals() {
+    awk 'NR > 1 && $1 == "await" && $2 == "signal" { print $3; next } NR > 1 { exit }' "$1"
 }
 
 # The signals that end a player's script. Once they are all out the program has nothing left to do, and must end
@@ -76,8 +89,26 @@ mkdir -p "$work/peers"
 expand "$scenario" >"$work/scenario.txt"
 cd "$work"
 
-declare -A running last over
+declare -A running last over waiting=()
 trap 'kill "${!running[@]}" 2>/dev/null || true' EXIT
+
+# start PLAYER SEED
+start() {
+    local player=$1 seed=$2 expected=0 arguments
+    read -ra arguments <<<"$(arguments_of "$player")"
+    # A crash that the script asks for is its success.
+    [[ $(tail -n 1 "$player.txt") != crash ]] || expected=137
+    "$driver" --game "$player" --seed "$seed" "$player.txt" "${arguments[@]}" >"$player.log" 2>&1 &
+    running[$!]="$player $expected"
+    last[$!]=$(last_signals "$player.txt")
+}
+
+# Whether every signal that the start of a waiting player's script awaits is out.
+may_start() {
+    local signal
+    for signal in $(first_signals "$1.txt"); do [[ -e peers/$signal ]] || return 1; done
+}
+
 seed=0
 for player in $(sed -n 's/^as //p' scenario.txt | tr ' ' '\n' | sort -u); do
     mkdir -p "$player/SAVE"
@@ -92,16 +123,20 @@ AdresseEcoute=127.0.0.1
 AdresseDecouverte=127.0.0.1
 INI
     script_of "$player" >"$player.txt"
-    # A crash that the script asks for is its success.
-    expected=0
-    [[ $(tail -n 1 "$player.txt") != crash ]] || expected=137
-    "$driver" --game "$player" --seed $((++seed)) "$player.txt" >"$player.log" 2>&1 &
-    running[$!]="$player $expected"
-    last[$!]=$(last_signals "$player.txt")
+    if [[ -n $(arguments_of "$player") ]]; then
+        waiting[$player]=$((++seed))
+    else
+        start "$player" $((++seed))
+    fi
 done
 
-while ((${#running[@]} > 0)); do
+while ((${#running[@]} + ${#waiting[@]} > 0)); do
     sleep 0.1
+    for player in "${!waiting[@]}"; do
+        may_start "$player" || continue
+        start "$player" "${waiting[$player]}"
+        unset "waiting[$player]"
+    done
     for process in "${!running[@]}"; do
         read -r player expected <<<"${running[$process]}"
         if kill -0 "$process" 2>/dev/null; then

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "app/win_main.h"
 #include "base/text.h"
@@ -12,12 +13,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* Usage = "usage: vanteris-drive --game DIR [--seed N] SCRIPT";
+constexpr const char* Usage = "usage: vanteris-drive --game DIR [--seed N] SCRIPT [ARGUMENT...]";
 
 struct Options {
     std::string gameFolder;
     std::uint32_t seed = 1;
     std::string script;
+    // What the program finds on its command line.
+    std::vector<std::string> arguments;
 };
 
 std::uint32_t ParseSeed(std::string_view text) {
@@ -35,7 +38,9 @@ Options ParseOptions(int argc, char** argv) {
             options.gameFolder = argv[++i];
         } else if (argument == "--seed" && i + 1 < argc) {
             options.seed = ParseSeed(argv[++i]);
-        } else if (!argument.starts_with("--") && options.script.empty()) {
+        } else if (!options.script.empty()) {
+            options.arguments.emplace_back(argument);
+        } else if (!argument.starts_with("--")) {
             options.script = argument;
         } else {
             throw Failure(Usage);
@@ -67,7 +72,7 @@ int main(int argc, char** argv) {
         Script script = ParseScript(ReadScript(options.script), include);
         const fs::path folder = fs::absolute(options.gameFolder);
         fs::create_directories(folder);
-        Drive(std::move(script), options.seed, [&] { return vanteris::WinMain(folder, {}); });
+        Drive(std::move(script), options.seed, [&] { return vanteris::WinMain(folder, options.arguments); });
     } catch (const std::exception& error) {
         Fail(error.what());
     }
