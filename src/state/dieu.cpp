@@ -138,8 +138,14 @@ bool ifnPlusAdversaire(Partie& partie) {
     fnAlerteTumul(partie);
     // With several players, whichever is left wins.
     const auto isFree = [](const Dieu& dieu) { return dieu.iIdPere <= 0 && IsInPlay(dieu); };
+    // A network game saved before its first end of turn holds its other players' gods unnamed, as that turn
+    // was to bring what they chose in the wizard. Resumed alone, it has them as rivals all the same.
+    const auto awaitsItsPlayer = [](const Dieu& dieu) {
+        return HasPlayer(dieu) && dieu.szNom.empty() && !dieu.bElimine && &dieu != pMemDieu;
+    };
     const bool contested = bPartieReseau ? partie.pLDieux.CountIf(isFree) > 1
-                                         : partie.pLDieux.FindIf(ifnAdversaireActif) != nullptr;
+                                         : partie.pLDieux.FindIf(ifnAdversaireActif) != nullptr ||
+                                               partie.pLDieux.FindIf(awaitsItsPlayer) != nullptr;
     // The alert is only ever raised by a chaos god in play.
     if (bAlerteTumul || contested) return false;
     partie.iCptTour = TourPartieFinie;

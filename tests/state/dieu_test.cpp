@@ -1,3 +1,4 @@
+#include "state/reseau.h"
 #include "state/tumul.h"
 #include "support/world.h"
 
@@ -117,6 +118,21 @@ TEST_F(Gods, TheGameEndsWithoutOpponentsUnlessChaosThreatens) {
     home.iTumul = 3000;
     EXPECT_TRUE(ifnPlusAdversaire(partie));
     EXPECT_EQ(partie.iCptTour, TourPartieFinie);
+}
+
+// A network game saved before its first end of turn, resumed alone: the seats' gods are still unnamed.
+TEST_F(Gods, AnUnnamedGodOfAPlayerIsARivalOnceTheGameIsResumedAlone) {
+    AddPlayer();
+    Dieu& seat = AddGod(DieuJoueur, "");
+    seat.szIdZELM = "Joueur1";
+    EXPECT_FALSE(ifnPlusAdversaire(partie));
+
+    // In the network game itself, the first end of turn names it, or its player never came.
+    bPartieReseau = true;
+    EXPECT_TRUE(ifnPlusAdversaire(partie));
+    bPartieReseau = false;
+    seat.bElimine = 1;
+    EXPECT_TRUE(ifnPlusAdversaire(partie));
 }
 
 TEST_F(Gods, AnOverlongAppearanceFileFillsOnlyTheTable) {
