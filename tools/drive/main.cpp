@@ -34,12 +34,13 @@ Options ParseOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "--game" && i + 1 < argc) {
+        // Whatever follows the script is the program's, even words that look like options.
+        if (!options.script.empty()) {
+            options.arguments.emplace_back(argument);
+        } else if (argument == "--game" && i + 1 < argc) {
             options.gameFolder = argv[++i];
         } else if (argument == "--seed" && i + 1 < argc) {
             options.seed = ParseSeed(argv[++i]);
-        } else if (!options.script.empty()) {
-            options.arguments.emplace_back(argument);
         } else if (!argument.starts_with("--")) {
             options.script = argument;
         } else {
