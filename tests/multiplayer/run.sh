@@ -52,10 +52,19 @@ script_of() {
 }
 
 # `command line WORD...` in a player's section starts its program with those arguments, once the section before
-# is over, for what they ask is done at the start.
+# is over, for what they ask is done at the start. So it belongs in the player's first section, once.
 arguments_of() {
-    awk -v me="$1" '$1 == "as" { mine = index($0 " ", " " me " ") }
-                    mine && $1 == "command" && $2 == "line" { $1 = $2 = ""; print substr($0, 3) }' scenario.txt
+    awk -v me="$1" '
+        $1 == "as" { if (mine) played = 1; mine = index($0 " ", " " me " ") }
+        mine && $1 == "command" && $2 == "line" {
+            if (played || given++) {
+                print "command line: only once, in the first section of " me >"/dev/stderr"
+                exit 1
+            }
+            gsub(/\$me/, me)
+            $1 = $2 = ""
+            print substr($0, 3)
+        }' scenario.txt
 }
 
 # The signals that the start of a player's script awaits.
@@ -89,13 +98,13 @@ mkdir -p "$work/peers"
 expand "$scenario" >"$work/scenario.txt"
 cd "$work"
 
-declare -A running last over waiting=()
+declare -A running last over waiting=() command_lines=()
 trap 'kill "${!running[@]}" 2>/dev/null || true' EXIT
 
 # start PLAYER SEED
 start() {
     local player=$1 seed=$2 expected=0 arguments
-    read -ra arguments <<<"$(arguments_of "$player")"
+    read -ra arguments <<<"${command_lines[$player]}"
     # A crash that the script asks for is its success.
     [[ $(tail -n 1 "$player.txt") != crash ]] || expected=137
     "$driver" --game "$player" --seed "$seed" "$player.txt" "${arguments[@]}" >"$player.log" 2>&1 &
@@ -123,7 +132,8 @@ AdresseEcoute=127.0.0.1
 AdresseDecouverte=127.0.0.1
 INI
     script_of "$player" >"$player.txt"
-    if [[ -n $(arguments_of "$player") ]]; then
+    command_lines[$player]=$(arguments_of "$player")
+    if [[ -n ${command_lines[$player]} ]]; then
         waiting[$player]=$((++seed))
     else
         start "$player" $((++seed))
@@ -137,6 +147,12 @@ while ((${#running[@]} + ${#waiting[@]} > 0)); do
         start "$player" "${waiting[$player]}"
         unset "waiting[$player]"
     done
+    # Only a running program gives the signals that a waiting one awaits.
+    if ((${#running[@]} == 0 && ${#waiting[@]} > 0)); then
+        tail -n 40 ./*.log
+        echo "$work: ${!waiting[*]} never started, as what the start awaits never came"
+        exit 1
+    fi
     for process in "${!running[@]}"; do
         read -r player expected <<<"${running[$process]}"
         if kill -0 "$process" 2>/dev/null; then
