@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "platform/paths.h"
 #include "support/game_folder.h"
 
@@ -50,6 +51,17 @@ TEST_F(Settings, WritingKeepsTheUsersOwnLinesAndLongValues) {
     EXPECT_EQ(cDebug, 3);
     EXPECT_TRUE(folder.Read("SAVE\\Orvane.ini")
                     .starts_with("; mine\n[ options ]\nLangue=2\nSon=0\nDebug=3\nMusique=1"));
+}
+
+TEST_F(Settings, TheServicePageEndsInTheLanguageOnlyForTheThreeLanguages) {
+    for (const auto& [language, page] :
+         std::to_array<std::pair<std::string_view, std::string_view>>({{"0", "a.example.org/uk"},
+                                                                       {"1", "a.example.org/fr"},
+                                                                       {"7", "a.example.org/"},
+                                                                       {"-1", "a.example.org/"}})) {
+        Read(Format("[Chemins]\nAG=a.example.org/\n[Options]\nLangue=%s\n", language));
+        EXPECT_EQ(ServicePage, page) << language;
+    }
 }
 
 TEST_F(Settings, OnlyFourArgumentsStartOnline) {
