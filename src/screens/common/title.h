@@ -9,7 +9,8 @@ namespace vanteris {
 
 class Ecran;
 
-// A deep plate holds the descenders of the large font too, and reaches about ten pixels further down.
+// Every plate ends where its font's descenders do. A deep one reaches five pixels further under a large
+// heading, where there is room.
 enum class PlateDepth { Shallow, Deep };
 
 // A centred heading on a plate of its own width. Its letters only half brighten their ground: on the sky they
