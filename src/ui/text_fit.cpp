@@ -1,7 +1,7 @@
 // Finds texts that a player could not read whole: past the picture's edge, cut by their box, straddling the
-// edge of the picture they lie on, hidden in part by a later picture, or over another text. Each widget is
-// drawn alone on black and on white; a text's ink is what its glyphs change, a picture's body what it covers
-// at least half opaquely. The frame on the screen is left as it was.
+// edge of the picture they lie on or cut off by its rim, hidden in part by a later picture, or over another
+// text. Each widget is drawn alone on black and on white; a text's ink is what its glyphs change, a picture's
+// body what it covers at least half opaquely. The frame on the screen is left as it was.
 //
 // A halo is tiled from the text's start by fixed rules, so where it lies follows from where the text does: it
 // may meet the picture's edge or another halo. Only its frames' art is free, and that must stay within the
@@ -24,6 +24,11 @@ namespace {
 // Ink nearer the picture's edge than this touches it, and a plate nearer than this crowds it.
 constexpr int EdgeMargin = 3;
 constexpr int PlateMargin = 6;
+// How far in from its edge a plate may have a rim. Letters melt into a rim whose tone is nearer to theirs
+// than this share of the face's, as those that only brighten their ground do into a gold one, and fade past
+// the plate: a descender's few pixels there cut it off.
+constexpr int PlateRim = 2;
+constexpr int RimLikeness = 75;  // per cent
 // Stray pixels of a glyph's soft edge that are forgiven.
 constexpr int StrayInk = 3;
 // Glyphs may reach this far outside the box by which a line is measured.
@@ -48,6 +53,9 @@ struct Body {
 struct Line {
     const Widget* widget;
     std::string text;
+    std::string drawn;  // the text in the game's encoding, with the pen and look that draw it
+    Point pen;
+    TextLook look;
     Rect inkBox;              // in picture coordinates, not cut to the picture
     std::vector<int> pixels;  // indexes of the ink that shows, within the clip and the picture
     bool hidden = false;
@@ -161,7 +169,7 @@ void MeasureHalo(Line& line, std::string_view text, Point pen, const TextLook& l
 }
 
 Line MeasureLine(const Widget& widget, std::string_view text, Point pen, TextLook look) {
-    Line line{.widget = &widget, .text = ToUtf8(text)};
+    Line line{.widget = &widget, .text = ToUtf8(text), .drawn = std::string(text), .pen = pen, .look = look};
     MeasureHalo(line, text, pen, look);
     // Halos and shadows only frame the glyphs, and brightening by the full level shows each glyph's shape.
     look.style = NoHalo;
@@ -263,6 +271,71 @@ std::optional<std::string> CutByItsBox(const Line& line) {
     return Format("is cut by the edge of its box (%d, %d), %d x %d", clip.x, clip.y, clip.w, clip.h);
 }
 
+// Whether the covered pixel lies within `PlateRim` of the plate's edge.
+bool NearTheEdge(const Body& plate, int pixel) {
+    const int x = pixel % ScreenWidth, y = pixel / ScreenWidth;
+    for (int dy = -PlateRim; dy <= PlateRim; ++dy) {
+        for (int dx = -PlateRim; dx <= PlateRim; ++dx) {
+            const int nearX = x + dx, nearY = y + dy;
+            if (nearX < 0 || nearX >= ScreenWidth || nearY < 0 || nearY >= ScreenHeight ||
+                !plate.covers[nearY * ScreenWidth + nearX])
+                return true;
+        }
+    }
+    return false;
+}
+
+int Luma(Pixel pixel) {
+    const Levels c = Unpack(pixel);
+    return 2 * c.red + 5 * c.green + c.blue;
+}
+
+int Median(std::vector<int> values) {
+    std::ranges::nth_element(values, values.begin() + values.size() / 2);
+    return values[values.size() / 2];
+}
+
+// The ink that its plate cuts off: past the plate, or near its edge on a rim whose tone is nearer to that of
+// the letters than the plate's face is, where they melt into it.
+int InkCutOff(const Line& line, const Body& plate) {
+    std::vector<int> inner, nearTheEdge;
+    int past = 0;
+    for (const int pixel : line.pixels) {
+        if (!plate.covers[pixel])
+            ++past;
+        else
+            (NearTheEdge(plate, pixel) ? nearTheEdge : inner).push_back(pixel);
+    }
+    if (nearTheEdge.empty()) return past;
+    // Without a face to measure it by, the edge holds all the ink that lies on it.
+    if (inner.empty()) return past + static_cast<int>(nearTheEdge.size());
+
+    const Rect area = Intersection(line.inkBox, ScreenRect);
+    const auto ground = [&] { plate.widget->Draw(false, false); };
+    const ScreenBuffer bare = PaintOnBothGrounds(area, ground).first;
+    const ScreenBuffer lettered = PaintOnBothGrounds(area, [&] {
+                                      ground();
+                                      DrawFontText(line.drawn, line.pen.x, line.pen.y, line.look);
+                                  }).first;
+    const auto tone = [](const ScreenBuffer& buffer, int pixel) {
+        return Luma(buffer.At(pixel % ScreenWidth, pixel / ScreenWidth));
+    };
+    // The letters' tone where they are drawn most strongly on the face, and the face's under them.
+    int strongest = 0;
+    for (const int pixel : inner)
+        strongest = std::max(strongest, std::abs(tone(lettered, pixel) - tone(bare, pixel)));
+    std::vector<int> letters, face;
+    for (const int pixel : inner) {
+        if (2 * std::abs(tone(lettered, pixel) - tone(bare, pixel)) >= strongest)
+            letters.push_back(tone(lettered, pixel));
+        face.push_back(tone(bare, pixel));
+    }
+    const int letterTone = Median(letters), contrast = std::abs(letterTone - Median(face));
+    return past + static_cast<int>(std::ranges::count_if(nearTheEdge, [&](int pixel) {
+               return 100 * std::abs(letterTone - tone(bare, pixel)) < RimLikeness * contrast;
+           }));
+}
+
 bool IsFrame(const Body& body) {
     return body.box.w >= ScreenWidth - 2 * EdgeMargin || body.box.h >= ScreenHeight - 2 * EdgeMargin;
 }
@@ -300,8 +373,12 @@ std::vector<std::string> AgainstPictures(Line& line, int order, const std::vecto
             line.plate = &body;
         }
     }
-    if (line.plate && ReachesTheEdge(line.plate->box, PlateMargin))
+    if (!line.plate) return faults;
+    if (ReachesTheEdge(line.plate->box, PlateMargin))
         faults.push_back("lies on " + Where(*line.plate) + ", which reaches the edge of the picture");
+    if (const int cut = InkCutOff(line, *line.plate); cut > StrayInk)
+        faults.push_back(Format("is cut off by the rim of %s that it lies on, by %d of its %d pixels of ink",
+                                Where(*line.plate), cut, ink));
     return faults;
 }
 

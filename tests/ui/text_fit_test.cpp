@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/blend.h"
+#include "support/sprite_file.h"
 #include "support/ui.h"
+#include "ui/fonts.h"
 
 namespace vanteris {
 namespace {
@@ -19,7 +23,8 @@ std::vector<std::string> Kinds(const std::vector<std::string>& faults) {
                                                  "runs past the edge",
                                                  "hidden in part",
                                                  "cut by the edge of its box",
-                                                 "halo that leaves the box"};
+                                                 "halo that leaves the box",
+                                                 "cut off by the rim"};
     std::vector<std::string> kinds;
     for (const std::string& fault : faults) {
         const auto named = [&](std::string_view kind) { return fault.find(kind) != std::string::npos; };
@@ -143,6 +148,58 @@ TEST_F(TextFit, EachKindOfFaultIsFoundAndTheScreenIsLeftAsItWas) {
         const ScreenBuffer shown = BackBuffer;
         EXPECT_EQ(Kinds(screen.MisplacedTexts()), test.expected) << test.what;
         EXPECT_TRUE(BackBuffer == shown) << test.what;
+    }
+}
+
+// A heading's plate as it was drawn: bronze, with rims of `lowerRim` two rows wide along its top and bottom,
+// its pen 6 rows under the top and `height - 6` rows over the bottom, and centred.
+SpritePtr PlateUnderAHeading(int height, Pixel lowerRim) {
+    constexpr int Width = 460;
+    const Pixel gold = MakePixel(210, 162, 63), bronze = MakePixel(120, 84, 8);
+    test::FrameBytes frame{.width = Width, .hotX = Width / 2, .hotY = 6};
+    for (int row = 0; row < height; ++row) {
+        const Pixel colour = row < 2 ? gold : row >= height - 2 ? lowerRim : bronze;
+        Bytes& bytes = frame.rows.emplace_back();
+        for (int left = Width; left > 0; left -= 63) {
+            bytes.push_back(static_cast<std::uint8_t>(0x40 + std::min(left, 63)));
+            for (int x = 0; x < std::min(left, 63); ++x)
+                bytes.insert(bytes.end(),
+                             {static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(colour >> 8)});
+        }
+    }
+    return ReadSprite(test::SpriteFile(SpriteRle | SpritePixels16, {frame}));
+}
+
+// Half brightened, a heading's letters melt into a gold rim, so that "Name this people" read "Name this
+// oeoole" where its plate ended at the feet of the p's. A rim in shadow keeps them whole, and a rim under no
+// letter does no harm.
+TEST_F(TextFit, DescendersOnTheRimOfTheirPlateAreCutOff) {
+    std::filesystem::remove_all(folder.Path() + "/TYPO");  // the fonts of the interface tests
+    folder.UseShippedData();
+    LoadFonts();
+    const Pixel gold = MakePixel(210, 162, 63), shadow = MakePixel(56, 40, 16);
+    struct Case {
+        const char* text;
+        Font font;
+        int plateHeight;  // as it was under each font: the descenders reached its last rows
+        Pixel lowerRim;
+        Kind expected;
+    };
+    const Case cases[] = {
+        {"Name this people", Font::Medium, 24, gold, {"cut off by the rim"}},
+        {"Nommez ce peuple", Font::Medium, 24, gold, {"cut off by the rim"}},
+        {"Name this people", Font::Medium, 24, shadow, {}},
+        {"Name this world", Font::Medium, 24, gold, {}},
+        {"Give life to a people", Font::Large, 34, gold, {"cut off by the rim"}},
+        {"Give life to a people", Font::Large, 34, shadow, {}},
+    };
+    for (const Case& test : cases) {
+        screen.RemoveAllWidgets();
+        screen.AddImage(PlateUnderAHeading(test.plateHeight, test.lowerRim), 0, {320, 200});
+        screen.AddText(test.text, {320, 200}, {test.font, Align::Centre, NoHalo, 15});
+        screen.RedrawAll();
+        EXPECT_EQ(Kinds(screen.MisplacedTexts()), test.expected)
+            << test.text << " on a plate " << test.plateHeight << " high";
     }
 }
 
