@@ -1,10 +1,12 @@
 #include "support/ui.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "base/pump.h"
 #include "base/settings.h"
 #include "engine/dirty_rects.h"
+#include "ui/fonts.h"
 #include "ui/poll_hooks.h"
 #include "ui/ui_text.h"
 
@@ -70,6 +72,12 @@ void UiTest::Script(std::vector<std::function<void()>> steps) {
         steps[next++]();
         patience.Restart();
     };
+}
+
+void UiTest::UseShippedFonts() {
+    std::filesystem::remove_all(folder.Path() + "/TYPO");
+    folder.UseShippedData();
+    LoadFonts();
 }
 
 bool UiTest::MatchesFullRedraw() {

@@ -32,6 +32,10 @@ protected:
     // Whether `BackBuffer` is what drawing everything afresh gives.
     bool MatchesFullRedraw();
 
+    // The fonts of the baked data set in place of the hand-made ones, whose files leave the game folder; the
+    // data set becomes the media root.
+    void UseShippedFonts();
+
     platform::headless::MachineState& machine;
     BareScreen screen;
 };

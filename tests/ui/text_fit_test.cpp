@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -174,9 +173,7 @@ SpritePtr PlateUnderAHeading(int height, Pixel lowerRim) {
 // oeoole" where its plate ended at the feet of the p's. A rim in shadow keeps them whole, and a rim under no
 // letter does no harm.
 TEST_F(TextFit, DescendersOnTheRimOfTheirPlateAreCutOff) {
-    std::filesystem::remove_all(folder.Path() + "/TYPO");  // the fonts of the interface tests
-    folder.UseShippedData();
-    LoadFonts();
+    UseShippedFonts();
     const Pixel gold = MakePixel(210, 162, 63), shadow = MakePixel(56, 40, 16);
     struct Case {
         const char* text;
