@@ -306,9 +306,8 @@ int InkCutOff(const Line& line, const Body& plate) {
         else
             (NearTheEdge(plate, pixel) ? nearTheEdge : inner).push_back(pixel);
     }
-    if (nearTheEdge.empty()) return past;
-    // Without a face to measure it by, the edge holds all the ink that lies on it.
-    if (inner.empty()) return past + static_cast<int>(nearTheEdge.size());
+    // A plate without a face clear of its edge has no rim to tell apart from it.
+    if (nearTheEdge.empty() || inner.empty()) return past;
 
     const Rect area = Intersection(line.inkBox, ScreenRect);
     const auto ground = [&] { plate.widget->Draw(false, false); };

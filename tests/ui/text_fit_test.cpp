@@ -150,23 +150,43 @@ TEST_F(TextFit, EachKindOfFaultIsFoundAndTheScreenIsLeftAsItWas) {
     }
 }
 
-// A heading's plate as it was drawn: bronze, with rims of `lowerRim` two rows wide along its top and bottom,
-// its pen 6 rows under the top and `height - 6` rows over the bottom, and centred.
-SpritePtr PlateUnderAHeading(int height, Pixel lowerRim) {
-    constexpr int Width = 460;
-    const Pixel gold = MakePixel(210, 162, 63), bronze = MakePixel(120, 84, 8);
-    test::FrameBytes frame{.width = Width, .hotX = Width / 2, .hotY = 6};
-    for (int row = 0; row < height; ++row) {
-        const Pixel colour = row < 2 ? gold : row >= height - 2 ? lowerRim : bronze;
+// A row of a plate, of one colour and an opacity in 32nds.
+struct PlateRow {
+    Pixel colour;
+    int opacity = 32;
+};
+
+// A plate of `rows` from the top down, centred on the pen, which lies 6 rows under its top.
+SpritePtr PlateOfRows(int width, const std::vector<PlateRow>& rows) {
+    test::FrameBytes frame{.width = width, .hotX = width / 2, .hotY = 6};
+    for (const auto& [colour, opacity] : rows) {
+        // Blended pixels hold their colour already weighed by their opacity.
+        const Levels own = Unpack(colour);
+        const Pixel weighed =
+            Pack({own.red * opacity / 32, own.green * opacity / 32, own.blue * opacity / 32});
         Bytes& bytes = frame.rows.emplace_back();
-        for (int left = Width; left > 0; left -= 63) {
-            bytes.push_back(static_cast<std::uint8_t>(0x40 + std::min(left, 63)));
-            for (int x = 0; x < std::min(left, 63); ++x)
+        for (int left = width; left > 0; left -= 63) {  // runs of at most 63 pixels
+            const int run = std::min(left, 63);
+            bytes.push_back(static_cast<std::uint8_t>((opacity < 32 ? 0x80 : 0x40) + run));
+            for (int x = 0; x < run; ++x) {
+                if (opacity < 32) bytes.push_back(static_cast<std::uint8_t>(opacity));
+                const Pixel pixel = opacity < 32 ? weighed : colour;
                 bytes.insert(bytes.end(),
-                             {static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(colour >> 8)});
+                             {static_cast<std::uint8_t>(pixel), static_cast<std::uint8_t>(pixel >> 8)});
+            }
         }
     }
-    return ReadSprite(test::SpriteFile(SpriteRle | SpritePixels16, {frame}));
+    return ReadSprite(test::SpriteFile(SpriteRleBlend | SpritePixels16, {frame}));
+}
+
+// A heading's plate as it was drawn: bronze, with rims of `lowerRim` two rows wide along its top and bottom,
+// `height` rows high.
+SpritePtr PlateUnderAHeading(int height, Pixel lowerRim) {
+    const Pixel gold = MakePixel(210, 162, 63), bronze = MakePixel(120, 84, 8);
+    std::vector<PlateRow> rows(height, {bronze});
+    std::fill_n(rows.begin(), 2, PlateRow{gold});
+    std::fill_n(rows.end() - 2, 2, PlateRow{lowerRim});
+    return PlateOfRows(460, rows);
 }
 
 // Half brightened, a heading's letters melt into a gold rim, so that "Name this people" read "Name this
@@ -197,6 +217,40 @@ TEST_F(TextFit, DescendersOnTheRimOfTheirPlateAreCutOff) {
         screen.RedrawAll();
         EXPECT_EQ(Kinds(screen.MisplacedTexts()), test.expected)
             << test.text << " on a plate " << test.plateHeight << " high";
+    }
+}
+
+// Dark ink melts into a dark rim as light letters do into a gold one; and a plate with no face clear of its
+// edge, as a badge that hugs a dash, has no rim to tell apart.
+TEST_F(TextFit, OnlyARimOfTheLettersToneCutsThemOff) {
+    UseShippedFonts();
+    const Pixel parchment = MakePixel(234, 216, 171), brown = MakePixel(60, 40, 20),
+                black = MakePixel(8, 8, 8);
+    const TextLook ink = {Font::Popup, Align::Centre, NoHalo, OwnColour};
+    // The descenders of this ink reach the last of 21 rows.
+    std::vector<PlateRow> darkRim(21, {parchment});
+    std::fill_n(darkRim.end() - 2, 2, PlateRow{brown});
+    struct Case {
+        const char* what;
+        const char* text;
+        TextLook look;
+        SpritePtr plate;
+        Kind expected;
+    };
+    const Case cases[] = {
+        {"ink on a dark rim", "Name this people", ink, PlateOfRows(200, darkRim), {"cut off by the rim"}},
+        {"a dash on a badge",
+         "-",
+         {Font::Small, Align::Centre, NoHalo, WhiteGlow},
+         PlateOfRows(TextWidth("-", Font::Small) + 4, std::vector<PlateRow>(12, {black})),
+         {}},
+    };
+    for (const Case& test : cases) {
+        screen.RemoveAllWidgets();
+        screen.AddImage(test.plate, 0, {320, 200});
+        screen.AddText(test.text, {320, 200}, test.look);
+        screen.RedrawAll();
+        EXPECT_EQ(Kinds(screen.MisplacedTexts()), test.expected) << test.what;
     }
 }
 
