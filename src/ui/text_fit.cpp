@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "engine/blend.h"
 #include "engine/clip.h"
 #include "engine/primitives.h"
 #include "platform/charset.h"
@@ -25,8 +26,8 @@ namespace {
 constexpr int EdgeMargin = 3;
 constexpr int PlateMargin = 6;
 // How far in from its edge a plate may have a rim. Letters melt into a rim whose tone is nearer to theirs
-// than this share of the face's, as those that only brighten their ground do into a gold one, and fade past
-// the plate: a descender's few pixels there cut it off.
+// than this share of the face's distance from them, as those that only brighten their ground do into a gold
+// one.
 constexpr int PlateRim = 2;
 constexpr int RimLikeness = 75;  // per cent
 // Stray pixels of a glyph's soft edge that are forgiven.
@@ -285,9 +286,18 @@ bool NearTheEdge(const Body& plate, int pixel) {
     return false;
 }
 
-int Luma(Pixel pixel) {
-    const Levels c = Unpack(pixel);
-    return 2 * c.red + 5 * c.green + c.blue;
+int Luma(Levels c) { return 2 * c.red + 5 * c.green + c.blue; }
+
+// The colour that a picture lays on a pixel, whatever shows through it: what it gives on black, divided by
+// its opacity, which is what keeps white from showing through.
+Levels PaintedColour(Pixel onBlack, Pixel onWhite) {
+    const Levels black = Unpack(onBlack), white = Unpack(onWhite);
+    const auto painted = [](int overBlack, int overWhite) {
+        const int opacity = std::max(MaxLevel - (overWhite - overBlack), 1);
+        return std::min(overBlack * MaxLevel / opacity, MaxLevel);
+    };
+    return {painted(black.red, white.red), painted(black.green, white.green),
+            painted(black.blue, white.blue)};
 }
 
 int Median(std::vector<int> values) {
@@ -295,8 +305,8 @@ int Median(std::vector<int> values) {
     return values[values.size() / 2];
 }
 
-// The ink that its plate cuts off: past the plate, or near its edge on a rim whose tone is nearer to that of
-// the letters than the plate's face is, where they melt into it.
+// The ink that its plate cuts off: the few pixels past it that do not keep it from being the plate, and those
+// near its edge on a rim that the letters melt into.
 int InkCutOff(const Line& line, const Body& plate) {
     std::vector<int> inner, nearTheEdge;
     int past = 0;
@@ -311,27 +321,34 @@ int InkCutOff(const Line& line, const Body& plate) {
 
     const Rect area = Intersection(line.inkBox, ScreenRect);
     const auto ground = [&] { plate.widget->Draw(false, false); };
-    const ScreenBuffer bare = PaintOnBothGrounds(area, ground).first;
+    const auto bare = PaintOnBothGrounds(area, ground);
     const ScreenBuffer lettered = PaintOnBothGrounds(area, [&] {
                                       ground();
                                       DrawFontText(line.drawn, line.pen.x, line.pen.y, line.look);
                                   }).first;
-    const auto tone = [](const ScreenBuffer& buffer, int pixel) {
-        return Luma(buffer.At(pixel % ScreenWidth, pixel / ScreenWidth));
+    const auto at = [](const ScreenBuffer& buffer, int pixel) {
+        return buffer.At(pixel % ScreenWidth, pixel / ScreenWidth);
     };
-    // The letters' tone where they are drawn most strongly on the face, and the face's under them.
+    const auto letteredTone = [&](int pixel) { return Luma(Unpack(at(lettered, pixel))); };
+    const auto change = [&](int pixel) {
+        return std::abs(letteredTone(pixel) - Luma(Unpack(at(bare.first, pixel))));
+    };
+    // A soft edge is judged by its own colour, not by the black that it is drawn on here.
+    const auto plateTone = [&](int pixel) {
+        return Luma(PaintedColour(at(bare.first, pixel), at(bare.second, pixel)));
+    };
+    // The letters' tone where they change the face at least half as much as they do most, and the face's
+    // under them.
     int strongest = 0;
-    for (const int pixel : inner)
-        strongest = std::max(strongest, std::abs(tone(lettered, pixel) - tone(bare, pixel)));
+    for (const int pixel : inner) strongest = std::max(strongest, change(pixel));
     std::vector<int> letters, face;
     for (const int pixel : inner) {
-        if (2 * std::abs(tone(lettered, pixel) - tone(bare, pixel)) >= strongest)
-            letters.push_back(tone(lettered, pixel));
-        face.push_back(tone(bare, pixel));
+        if (2 * change(pixel) >= strongest) letters.push_back(letteredTone(pixel));
+        face.push_back(plateTone(pixel));
     }
     const int letterTone = Median(letters), contrast = std::abs(letterTone - Median(face));
     return past + static_cast<int>(std::ranges::count_if(nearTheEdge, [&](int pixel) {
-               return 100 * std::abs(letterTone - tone(bare, pixel)) < RimLikeness * contrast;
+               return 100 * std::abs(letterTone - plateTone(pixel)) < RimLikeness * contrast;
            }));
 }
 

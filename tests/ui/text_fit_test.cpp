@@ -220,16 +220,18 @@ TEST_F(TextFit, DescendersOnTheRimOfTheirPlateAreCutOff) {
     }
 }
 
-// Dark ink melts into a dark rim as light letters do into a gold one; and a plate with no face clear of its
-// edge, as a badge that hugs a dash, has no rim to tell apart.
+// Dark ink melts into a dark rim as light letters do into a gold one, but not into a soft edge of the
+// plate's own colour, whatever lies behind it. A plate with no face clear of its edge, as a badge that hugs a
+// dash, has no rim to tell apart.
 TEST_F(TextFit, OnlyARimOfTheLettersToneCutsThemOff) {
     UseShippedFonts();
     const Pixel parchment = MakePixel(234, 216, 171), brown = MakePixel(60, 40, 20),
                 black = MakePixel(8, 8, 8);
     const TextLook ink = {Font::Popup, Align::Centre, NoHalo, OwnColour};
     // The descenders of this ink reach the last of 21 rows.
-    std::vector<PlateRow> darkRim(21, {parchment});
+    std::vector<PlateRow> darkRim(21, {parchment}), softEdge(21, {parchment});
     std::fill_n(darkRim.end() - 2, 2, PlateRow{brown});
+    softEdge.back().opacity = 20;
     struct Case {
         const char* what;
         const char* text;
@@ -239,6 +241,7 @@ TEST_F(TextFit, OnlyARimOfTheLettersToneCutsThemOff) {
     };
     const Case cases[] = {
         {"ink on a dark rim", "Name this people", ink, PlateOfRows(200, darkRim), {"cut off by the rim"}},
+        {"ink on a soft edge", "Name this people", ink, PlateOfRows(200, softEdge), {}},
         {"a dash on a badge",
          "-",
          {Font::Small, Align::Centre, NoHalo, WhiteGlow},
