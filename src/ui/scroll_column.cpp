@@ -10,6 +10,8 @@ namespace {
 constexpr int ScrollStep = 6;
 // A wrapped text is this much higher than its lines' steps.
 constexpr int LastLineSlack = 5;
+// The shadow of a line's descenders falls one row below its step.
+constexpr int ShadowDepth = 1;
 
 }  // namespace
 
@@ -70,12 +72,15 @@ void ScrollColumn::ShowWholeLines() {
     for (int i = 0; i < std::ssize(lines); ++i) {
         if (!lines[i]) continue;
         const auto [top, height] = places[i];
+        const int end = top - offset + height - LastLineSlack;
         int first = frameBottom, last = frameBottom;
-        for (int pen = top - offset; pen < top - offset + height - LastLineSlack; pen += BoxLineStep) {
+        for (int pen = top - offset; pen < end; pen += BoxLineStep) {
             if (pen < frameTop || pen + BoxLineStep > frameBottom) continue;
             first = std::min(first, pen);
             last = pen + BoxLineStep;
         }
+        // Below the text's last line lies no other line of it, so its shadow may show whole.
+        if (last == end) last = std::min(frameBottom, last + ShadowDepth);
         screen.FixClip(lines[i], {shownRect.x, first, shownRect.w, last - first});
     }
 }

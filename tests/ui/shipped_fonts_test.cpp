@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "base/text.h"
 #include "support/game_folder.h"
@@ -43,6 +45,43 @@ TEST(ShippedFonts, EveryGlyphShowsAndKeepsWithinItsRectangle) {
                     << ToUtf8(text) << " in font " << number << ", style " << style;
             }
         }
+    }
+    FreeFonts();
+}
+
+// The rows, relative to the pen, that a text's ink covers, or nothing.
+std::optional<std::pair<int, int>> InkRows(std::string_view text, const TextLook& look) {
+    constexpr int Pen = 50;
+    std::fill_n(BackBuffer.pixels.begin(), 2 * Pen * ScreenWidth, Ground);
+    DrawFontText(text, 60, Pen, look);
+    std::optional<std::pair<int, int>> rows;
+    for (int y = 0; y < 2 * Pen; ++y) {
+        if (MarksWithin({0, y, 200, 1}) == 0) continue;
+        if (!rows) rows = {y - Pen, y - Pen};
+        rows->second = y - Pen;
+    }
+    return rows;
+}
+
+// A box cuts its first line at the pen, so nothing of the popups' font may rise above it. The ink fonts'
+// descenders reach a few pixels below the foot of the letters, the more so in the larger font.
+TEST(ShippedFonts, InkKeepsBelowThePenAndHasDescenders) {
+    const test::GameFolder folder;
+    folder.UseShippedData();
+    LoadFonts();
+    ClipRect = {};
+
+    for (const char character : FromUtf8(GlyphOrder).substr(0, GlyphCount)) {
+        if (character == '\xA0' || character == '\xFF') continue;
+        const auto rows = InkRows(std::string(1, character), {Font::Popup, Align::Left, WithShadow, 15});
+        ASSERT_TRUE(rows);
+        EXPECT_GE(rows->first, 0) << ToUtf8(std::string(1, character));
+    }
+    for (const auto& [font, depth] : {std::pair{Font::Popup, 3}, std::pair{Font::MediumDark, 4}}) {
+        const int foot = InkRows("xnm", {font, Align::Left, NoHalo, 15}).value().second;
+        for (const char* tail : {"g", "p", "q", "y"})
+            EXPECT_GE(InkRows(tail, {font, Align::Left, NoHalo, 15}).value().second - foot, depth)
+                << tail << " in font " << static_cast<int>(font);
     }
     FreeFonts();
 }
