@@ -1,7 +1,10 @@
 #include "ui/fonts.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "base/warnings.h"
+#include "engine/display.h"
 #include "support/ui.h"
 #include "ui/fade_ramp.h"
 #include "ui/glyphs.h"
@@ -192,6 +195,32 @@ TEST_F(Text, AParagraphBreaksAfterTheWordThatFillsTheLineAndStopsAtItsBottom) {
 
     DrawParagraph("A\nB", 200, 0, 20, 14);
     EXPECT_EQ(BackBuffer.At(200, 14), 0);
+}
+
+// A tail of two pixels reads as a letter cut off at its foot. Each shipped font's tails reach at least three
+// pixels under its baseline, the foot of an x, and the larger the font, the deeper.
+TEST_F(Text, TheShippedFontsTailsReadAsTails) {
+    UseShippedFonts();
+    const auto lowestInk = [](std::string_view letter, Font font) {
+        BackBuffer.pixels.fill(0);
+        DrawFontText(letter, 100, 100, {.font = font});
+        for (int y = ScreenHeight - 1; y >= 0; --y) {
+            if (std::ranges::any_of(BackBuffer.Row(y), [](Pixel pixel) { return pixel != 0; })) return y;
+        }
+        return -1;
+    };
+    int shallowest = 0;
+    for (const Font font : {Font::Small, Font::Medium, Font::Large}) {
+        const int baseline = lowestInk("x", font);
+        int depth = ScreenHeight;
+        for (const char* tailed : {"g", "j", "p", "q", "y"}) {
+            const int tail = lowestInk(tailed, font) - baseline;
+            EXPECT_GE(tail, 3) << tailed << " in font " << static_cast<int>(font);
+            depth = std::min(depth, tail);
+        }
+        EXPECT_GT(depth, shallowest) << "font " << static_cast<int>(font);
+        shallowest = depth;
+    }
 }
 
 TEST(FadeRamp, MovesAtEveryThirdPixelLeftOfItsFront) {

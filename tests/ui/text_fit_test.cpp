@@ -203,12 +203,12 @@ TEST_F(TextFit, DescendersOnTheRimOfTheirPlateAreCutOff) {
         Kind expected;
     };
     const Case cases[] = {
-        {"Name this people", Font::Medium, 24, gold, {"cut off by the rim"}},
-        {"Nommez ce peuple", Font::Medium, 24, gold, {"cut off by the rim"}},
-        {"Name this people", Font::Medium, 24, shadow, {}},
-        {"Name this world", Font::Medium, 24, gold, {}},
-        {"Give life to a people", Font::Large, 34, gold, {"cut off by the rim"}},
-        {"Give life to a people", Font::Large, 34, shadow, {}},
+        {"Name this people", Font::Medium, 25, gold, {"cut off by the rim"}},
+        {"Nommez ce peuple", Font::Medium, 25, gold, {"cut off by the rim"}},
+        {"Name this people", Font::Medium, 25, shadow, {}},
+        {"Name this world", Font::Medium, 25, gold, {}},
+        {"Give life to a people", Font::Large, 33, gold, {"cut off by the rim"}},
+        {"Give life to a people", Font::Large, 33, shadow, {}},
     };
     for (const Case& test : cases) {
         screen.RemoveAllWidgets();
