@@ -9,8 +9,8 @@ namespace vanteris {
 
 class Ecran;
 
-// Every plate ends where its font's descenders do. A deep one reaches five pixels further under a large
-// heading, where there is room.
+// Every plate ends a row under its font's descenders, in its lower edge. A deep one reaches five pixels
+// further under a large heading, where there is room.
 enum class PlateDepth { Shallow, Deep };
 
 // A centred heading on a plate of its own width. Its letters only half brighten their ground: on the sky they
