@@ -25,6 +25,9 @@ namespace {
 // Ink nearer the picture's edge than this touches it, and a plate nearer than this crowds it.
 constexpr int EdgeMargin = 3;
 constexpr int PlateMargin = 6;
+// How far around its ink a plate frames a text. Beyond that a plate may run on to the picture's edge, as a
+// lit place does under the name that lies in its middle.
+constexpr int PlateReach = 12;
 // How far in from its edge a plate may have a rim. Letters melt into a rim whose tone is nearer to theirs
 // than this share of the face's distance from them, as those that only brighten their ground do into a gold
 // one.
@@ -352,6 +355,22 @@ int InkCutOff(const Line& line, const Body& plate) {
            }));
 }
 
+// The box of what the plate covers around the line's ink, as far as it frames the line.
+Rect FramingPart(const Line& line, const Body& plate) {
+    const Rect& ink = line.inkBox;
+    const Rect around = Intersection(
+        {ink.x - PlateReach, ink.y - PlateReach, ink.w + 2 * PlateReach, ink.h + 2 * PlateReach}, ScreenRect);
+    int left = ScreenWidth, top = ScreenHeight, right = 0, bottom = 0;
+    for (int y = around.y; y < around.y + around.h; ++y) {
+        for (int x = around.x; x < around.x + around.w; ++x) {
+            if (!plate.covers[y * ScreenWidth + x]) continue;
+            left = std::min(left, x), right = std::max(right, x + 1);
+            top = std::min(top, y), bottom = std::max(bottom, y + 1);
+        }
+    }
+    return right > left ? Rect{left, top, right - left, bottom - top} : Rect{};
+}
+
 bool IsFrame(const Body& body) {
     return body.box.w >= ScreenWidth - 2 * EdgeMargin || body.box.h >= ScreenHeight - 2 * EdgeMargin;
 }
@@ -390,7 +409,8 @@ std::vector<std::string> AgainstPictures(Line& line, int order, const std::vecto
         }
     }
     if (!line.plate) return faults;
-    if (ReachesTheEdge(line.plate->box, PlateMargin))
+    if (const Rect framing = FramingPart(line, *line.plate);
+        !IsEmpty(framing) && ReachesTheEdge(framing, PlateMargin))
         faults.push_back("lies on " + Where(*line.plate) + ", which reaches the edge of the picture");
     if (const int cut = InkCutOff(line, *line.plate); cut > StrayInk)
         faults.push_back(Format("is cut off by the rim of %s that it lies on, by %d of its %d pixels of ink",

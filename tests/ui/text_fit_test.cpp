@@ -42,6 +42,7 @@ TEST_F(TextFit, EachKindOfFaultIsFoundAndTheScreenIsLeftAsItWas) {
         Kind expected;
     };
     const SpritePtr plate = BlockSprite(1, 100, 30);
+    const SpritePtr pond = BlockSprite(1, 300, 100);
     const Case cases[] = {
         {"alone in the middle",
          [](auto& s) {
@@ -86,6 +87,19 @@ TEST_F(TextFit, EachKindOfFaultIsFoundAndTheScreenIsLeftAsItWas) {
          [&](auto& s) {
              s.AddImage(plate, 0, {200, 2});
              s.AddText("Held", {210, 16});
+         },
+         {"which reaches the edge of the picture"}},
+        // A lit place under its name runs on to the bottom edge, far from the letters.
+        {"in the middle of a plate that runs on to the edge",
+         [&](auto& s) {
+             s.AddImage(pond, 0, {170, 380});
+             s.AddText("Held", {250, 420});
+         },
+         {}},
+        {"near the edge, on a plate that runs on to it",
+         [&](auto& s) {
+             s.AddImage(pond, 0, {170, 380});
+             s.AddText("Held", {250, 466});
          },
          {"which reaches the edge of the picture"}},
         {"on a box that covers smaller pictures",
