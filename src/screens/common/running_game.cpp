@@ -3,6 +3,7 @@
 #include "net/session.h"
 #include "rules/restore_game.h"
 #include "state/partie.h"
+#include "state/screen_history.h"
 #include "state/selection.h"
 #include "ui/orders.h"
 #include "ui/power_use.h"
@@ -11,6 +12,11 @@
 namespace vanteris {
 
 bool GameIsRunning() { return pMemDieu && !pMemDieu->bElimine; }
+
+void StepBackIntoGame() {
+    fnRetourInter();
+    if (GameIsRunning() && ifnEstInterMonde(cInterSuivant)) bInterDirect = false;
+}
 
 void DiscardGame() {
     LeaveNetworkGame();

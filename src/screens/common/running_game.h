@@ -9,6 +9,11 @@ namespace vanteris {
 // The player has a god that is still in play.
 bool GameIsRunning();
 
+// Steps back through the history. A game still in memory that it leads into is played on as any other, though
+// the main menu was entered without it: after a lost network game, that copy of the world is the player's
+// own.
+void StepBackIntoGame();
+
 // Empties `PartieEnCours`, and forgets all that the interface kept of it: the pending order, a power in use,
 // the history and the connection. The next screen, unless the caller asks for another, is the main menu.
 void DiscardGame();

@@ -5,6 +5,7 @@
 #include "engine/primitives.h"
 #include "engine/sound/sound.h"
 #include "screens/common/look.h"
+#include "screens/common/running_game.h"
 #include "screens/common/stepper.h"
 #include "screens/common/toggle.h"
 #include "screens/entries.h"
@@ -157,7 +158,7 @@ private:
         bTransitions = transitions.IsOn();
         bMusiqueContinue = continuous.IsOn();
         WriteSettings();
-        LeaveBack();
+        Back();
     }
 
     void Cancel() {
@@ -166,7 +167,12 @@ private:
         bMusiqueContinue = wasContinuous;
         ApplyMusicOptions();
         ApplyEffectOptions();
-        LeaveBack();
+        Back();
+    }
+
+    void Back() {
+        StepBackIntoGame();
+        Leave();
     }
 
     bool wasContinuous = bMusiqueContinue;
