@@ -8,6 +8,7 @@
 #include "base/profile.h"
 #include "base/text.h"
 #include "platform/paths.h"
+#include "platform/system.h"
 
 namespace vanteris {
 
@@ -115,6 +116,8 @@ void ReadSettings(const std::string& startFolder) {
             profile.Get(option.section, option.key).value_or(std::string(option.fallback));
         std::visit([&](auto variable) { Store(variable, value); }, option.variable);
     }
+
+    platform::SetBoxLanguage(cLangue);
 
     if (!ServiceAddress.ends_with('/')) ServiceAddress += '/';
     ServicePage = ServiceAddress;

@@ -3,6 +3,8 @@
 // What a back end provides. The game never sees this: it calls the free functions of the other headers.
 
 #include <deque>
+#include <span>
+#include <string>
 
 #include "platform/messages.h"
 #include "platform/sound_device.h"
@@ -19,7 +21,9 @@ public:
     virtual void Sleep(std::uint32_t milliseconds) = 0;
     virtual std::uint32_t CalendarTime() = 0;
 
-    virtual BoxAnswer ShowBox(std::string_view caption, std::string_view text, BoxKind kind) = 0;
+    // The buttons' words are Windows-1252: "OK" alone, or "Retry" then "Cancel".
+    virtual BoxAnswer ShowBox(std::string_view caption, std::string_view text, BoxKind kind,
+                              std::span<const std::string> buttons) = 0;
     virtual void Beep() = 0;
     virtual void SetCursorVisible(bool visible) = 0;
     virtual bool OpenWebPage(std::string_view address) = 0;

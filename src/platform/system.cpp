@@ -1,11 +1,14 @@
 #include "platform/system.h"
 
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "platform/backend.h"
+#include "platform/charset.h"
 #include "platform/headless/backend.h"
 #include "platform/paths.h"
 
@@ -14,6 +17,18 @@ namespace {
 
 Backend* installed = nullptr;
 thread_local int lastError = 0;
+
+struct ButtonWords {
+    std::string_view ok;
+    std::string_view retry;
+    std::string_view cancel;
+};
+constexpr std::array<ButtonWords, 3> WordsByLanguage = {{
+    {"OK", "Retry", "Cancel"},
+    {"OK", "Réessayer", "Annuler"},
+    {"OK", "Wiederholen", "Abbrechen"},
+}};
+int boxLanguage = 0;
 
 }  // namespace
 
@@ -27,9 +42,20 @@ std::uint32_t CalendarTime() { return CurrentBackend().CalendarTime(); }
 BoxAnswer ShowBox(std::string_view caption, std::string_view text, BoxKind kind) {
     Backend& backend = CurrentBackend();
     backend.SetCursorVisible(true);
-    const BoxAnswer answer = backend.ShowBox(caption, text, kind);
+    const ButtonWords& words = WordsByLanguage[boxLanguage];
+    std::vector<std::string> buttons;
+    if (kind == BoxKind::RetryCancel) {
+        buttons = {FromUtf8(words.retry), FromUtf8(words.cancel)};
+    } else {
+        buttons = {FromUtf8(words.ok)};
+    }
+    const BoxAnswer answer = backend.ShowBox(caption, text, kind, buttons);
     backend.SetCursorVisible(backend.cursorCount >= 0);
     return answer;
+}
+
+void SetBoxLanguage(int language) {
+    boxLanguage = language >= 0 && language < std::ssize(WordsByLanguage) ? language : 0;
 }
 
 void Beep() { CurrentBackend().Beep(); }

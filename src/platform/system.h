@@ -20,6 +20,8 @@ enum class BoxAnswer { Ok, Retry, Cancel };
 
 // Modal; the system's cursor shows while the box is up. Texts are Windows-1252.
 BoxAnswer ShowBox(std::string_view caption, std::string_view text, BoxKind kind);
+// The language of the buttons' words: 0 English, 1 French, 2 German. Any other gives English.
+void SetBoxLanguage(int language);
 void Beep();
 
 // Counted: the system's cursor shows while shows outnumber or equal hides.

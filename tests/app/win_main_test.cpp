@@ -46,6 +46,9 @@ TEST_F(Program, WithTextsButNoDataItAsksUntilCancelled) {
     ASSERT_EQ(machine.boxes.size(), 2U);
     EXPECT_EQ(machine.boxes[1].kind, platform::BoxKind::RetryCancel);
     EXPECT_EQ(machine.boxes[1].text, "Introuvable\n");
+    EXPECT_EQ(machine.boxes[1].buttons, (std::vector<std::string>{"R\xE9"
+                                                                  "essayer",
+                                                                  "Annuler"}));
 }
 
 TEST_F(Program, WithoutADisplayItSaysSoAndFails) {

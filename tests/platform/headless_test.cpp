@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/sound_device.h"
 #include "platform/window.h"
@@ -53,6 +55,32 @@ TEST_F(Headless, ABoxShowsTheHiddenCursorOnlyWhileItIsUp) {
     EXPECT_EQ(ShowBox("a", "b", BoxKind::RetryCancel), BoxAnswer::Retry);
     EXPECT_EQ(ShowBox("a", "b", BoxKind::RetryCancel), BoxAnswer::Cancel);
     EXPECT_FALSE(machine.cursorVisible);
+}
+
+TEST_F(Headless, BoxButtonsSpeakTheLanguageThatWasSet) {
+    struct Case {
+        int language;
+        std::vector<std::string> question;
+    };
+    const Case cases[] = {
+        {0, {"Retry", "Cancel"}},
+        {1,
+         {"R\xE9"
+          "essayer",
+          "Annuler"}},
+        {2, {"Wiederholen", "Abbrechen"}},
+        {7, {"Retry", "Cancel"}},
+        {-1, {"Retry", "Cancel"}},
+    };
+    const auto& boxes = headless::Machine().boxes;
+    for (const Case& c : cases) {
+        SetBoxLanguage(c.language);
+        ShowBox("a", "b", BoxKind::RetryCancel);
+        EXPECT_EQ(boxes.back().buttons, c.question) << c.language;
+        ShowBox("a", "b", BoxKind::Information);
+        EXPECT_EQ(boxes.back().buttons, std::vector<std::string>{"OK"}) << c.language;
+    }
+    SetBoxLanguage(0);
 }
 
 TEST_F(Headless, OnlyWebAddressesAreOpened) {

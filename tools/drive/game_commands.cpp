@@ -239,6 +239,7 @@ Step SaveGame(Arguments& arguments) {
 Step Language(Arguments& arguments) {
     return Once([language = arguments.Number()] {
         cLangue = static_cast<std::int8_t>(language);
+        platform::SetBoxLanguage(cLangue);
         LoadUiText();
         fnLibereTextesMsg();
         ifnChargeTextesMsg();

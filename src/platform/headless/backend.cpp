@@ -26,8 +26,9 @@ public:
     void Sleep(std::uint32_t milliseconds) override { Advance(milliseconds * Millisecond); }
     std::uint32_t CalendarTime() override { return machine.calendarTime; }
 
-    BoxAnswer ShowBox(std::string_view caption, std::string_view text, BoxKind kind) override {
-        const Box box{std::string(caption), std::string(text), kind};
+    BoxAnswer ShowBox(std::string_view caption, std::string_view text, BoxKind kind,
+                      std::span<const std::string> buttons) override {
+        const Box box{std::string(caption), std::string(text), kind, {buttons.begin(), buttons.end()}};
         machine.boxes.push_back(box);
         if (machine.onBox) machine.onBox(box);
         if (kind != BoxKind::RetryCancel) return BoxAnswer::Ok;

@@ -22,6 +22,7 @@ struct Box {
     std::string caption;
     std::string text;
     BoxKind kind = BoxKind::Information;
+    std::vector<std::string> buttons;
 };
 
 struct MachineState {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ctime>
 #include <utility>
+#include <vector>
 
 #include "platform/charset.h"
 #include "platform/sdl/input.h"
@@ -51,12 +52,17 @@ void LogBox(std::string_view caption, std::string text) {
     std::fprintf(stderr, "%s: %s\n", ToUtf8(caption).c_str(), ToUtf8(text).c_str());
 }
 
-constexpr SDL_MessageBoxButtonData OkButton[] = {
-    {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, int(BoxAnswer::Ok),
-     "OK"}};
-constexpr SDL_MessageBoxButtonData RetryCancelButtons[] = {
-    {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, int(BoxAnswer::Retry), "Retry"},
-    {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, int(BoxAnswer::Cancel), "Cancel"}};
+// SDL centres a box on the window that it belongs to by adding the window's place twice where no window
+// manager frames the window, which can put the box beyond the edge of the screen and leave the game seeming
+// frozen. A box of its own is centred on the display instead. In full screen the window lies at the display's
+// corner, where the sum is right, and belonging to it keeps the box above it.
+SDL_Window* BoxOwner(SDL_Window* window) {
+    if (!window || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0) return nullptr;
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    return x == 0 && y == 0 ? window : nullptr;
+}
 
 class Desktop final : public Backend {
 public:
@@ -87,17 +93,27 @@ public:
     std::uint32_t CalendarTime() override { return static_cast<std::uint32_t>(std::time(nullptr)); }
 
     // Every box is also a line on standard error, which is all there is of it without a display.
-    BoxAnswer ShowBox(std::string_view caption, std::string_view text, BoxKind kind) override {
+    BoxAnswer ShowBox(std::string_view caption, std::string_view text, BoxKind kind,
+                      std::span<const std::string> words) override {
         LogBox(caption, std::string(text));
         const bool question = kind == BoxKind::RetryCancel;
         const std::string title = ToUtf8(caption);
         const std::string message = ToUtf8(WrapLines(std::string(text)));
-        const auto buttons =
-            question ? std::span<const SDL_MessageBoxButtonData>(RetryCancelButtons) : OkButton;
+        std::vector<std::string> labels;
+        for (const std::string& word : words) labels.push_back(ToUtf8(word));
+        labels.resize(question ? 2 : 1);
+        std::vector<SDL_MessageBoxButtonData> buttons;
+        if (question) {
+            buttons = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, int(BoxAnswer::Retry), labels[0].c_str()},
+                       {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, int(BoxAnswer::Cancel), labels[1].c_str()}};
+        } else {
+            buttons = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT,
+                        int(BoxAnswer::Ok), labels[0].c_str()}};
+        }
         const Uint32 icon =
             kind == BoxKind::Information ? SDL_MESSAGEBOX_INFORMATION : SDL_MESSAGEBOX_WARNING;
         const SDL_MessageBoxData box{.flags = icon | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                                     .window = view_ ? view_->Window() : nullptr,
+                                     .window = BoxOwner(view_ ? view_->Window() : nullptr),
                                      .title = title.c_str(),
                                      .message = message.c_str(),
                                      .numbuttons = static_cast<int>(buttons.size()),
