@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "base/random.h"
 #include "base/saturate.h"
@@ -251,6 +252,10 @@ DemandeChoisie ifnRechDemande_Code(std::string_view id) {
 DemandeChoisie ifnChoisitDemande(int type, const Lieu& lieu) {
     ifnChargeDemandes();
     const bool canDraw = pMemDieu && lieu.pop;
+    if (!szDemandeImposee.empty() && type != DemandeGenerale) {
+        const std::string id = std::exchange(szDemandeImposee, {});
+        return Fetch(id);
+    }
     switch (type) {
         case DemandeHabitant: return Fetch("DE000101");
         case DemandeVille: return canDraw && lieu.ville ? ifnDemandeVille(lieu, *pMemDieu) : DemandeChoisie{};

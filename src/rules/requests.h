@@ -2,6 +2,7 @@
 
 // What the faithful ask of the player's god (`pMemDieu`), and how the dialogue goes on.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,10 @@ enum TypeDemande : int {
 
 // Left for the requests screen by the screen that opens it.
 inline TypeDemande cTypeDemande = DemandeHabitant;
+
+// When not empty, the id of the request that the next draw gives in place of the one that the place would
+// make; the draw empties it. Scripts use it to show a given request.
+inline std::string szDemandeImposee;
 
 // The catalogue, sorted by id: the first hundred records of PARAMS\DEMANDES.DAT.
 extern std::vector<Demande> aDemandes;

@@ -262,6 +262,7 @@ const Value Values[] = {
     Global("shown-node", iLieuNode),
     Global("element", iSelHabitant),
     Count("request-kind", [](int) { return cTypeDemande; }),
+    Global("next-request", szDemandeImposee),
     Count("requests", [](int) { return Need(pLieuPop).pLDemandes.Count(); }),
     Count("answers", [](int) { return CountAnswers(Need(pLieuPop)); }),
     Count("city-answers", [](int) { return CountAnswers(Need(pMemVille)); }),
