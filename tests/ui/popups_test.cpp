@@ -1,10 +1,14 @@
 #include "ui/popups.h"
 
+#include <vector>
+
 #include "base/text.h"
+#include "engine/display.h"
 #include "rules/messages/texts.h"
 #include "support/mvq_streams.h"
 #include "support/ui.h"
 #include "ui/poll_hooks.h"
+#include "ui/scroll_column.h"
 #include "ui/text_box.h"
 
 namespace vanteris {
@@ -54,6 +58,18 @@ TEST_F(PopupTest, AMessageGoesWhereItIsAskedOrIsCentred) {
         MessagePopup(screen, Lines(lines), asked, {.wait = false});
         EXPECT_EQ(FirstPixel(), (text - Point{4, 4})) << lines << " lines, width " << asked.width;
     }
+}
+
+// The shipped popup font's tails end on the 15th row under the pen and their shadow on the 16th, which the
+// box's last line shows, so that a tail reads whole.
+TEST_F(PopupTest, TheLastLineOfABoxShowsItsTailsShadow) {
+    UseShippedFonts();
+    const auto rowUnder = [&](std::string_view text) {
+        MessagePopup(screen, text, {300, 40, 50}, {.wait = false});
+        const auto row = BackBuffer.Row(50 + BoxLineStep);
+        return std::vector<Pixel>(row.begin() + 40, row.begin() + 340);
+    };
+    EXPECT_NE(rowUnder("gjpqy"), rowUnder("xnm"));
 }
 
 TEST_F(PopupTest, APowersHelpOpensNearTheTop) {
