@@ -52,16 +52,21 @@ void LogBox(std::string_view caption, std::string text) {
     std::fprintf(stderr, "%s: %s\n", ToUtf8(caption).c_str(), ToUtf8(text).c_str());
 }
 
-// SDL centres a box on the window that it belongs to by adding the window's place twice where no window
-// manager frames the window, which can put the box beyond the edge of the screen and leave the game seeming
-// frozen. A box of its own is centred on the display instead. In full screen the window lies at the display's
-// corner, where the sum is right, and belonging to it keeps the box above it.
+// SDL centres a box on the window that it belongs to by adding the window's place within its frame to the
+// frame's place. Where no window manager frames the window, that adds its place twice, which can put the box
+// beyond the edge of the screen and leave the game seeming frozen: such a box is centred on the display
+// instead, unless the window lies at the display's corner, where the sum is right. Otherwise the box belongs
+// to the window, so that a window manager keeps it above the game when the player clicks the game.
 SDL_Window* BoxOwner(SDL_Window* window) {
-    if (!window || (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) == 0) return nullptr;
+    if (!window) return nullptr;
+    int top = 0;
+    int left = 0;
+    const bool framed =
+        SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0 && (top > 0 || left > 0);
     int x = 0;
     int y = 0;
     SDL_GetWindowPosition(window, &x, &y);
-    return x == 0 && y == 0 ? window : nullptr;
+    return framed || (x == 0 && y == 0) ? window : nullptr;
 }
 
 class Desktop final : public Backend {
@@ -120,6 +125,9 @@ public:
                                      .buttons = buttons.data()};
         int pressed = -1;
         SDL_ShowMessageBox(&box, &pressed);
+        // Keys that went to the game's window while the box was up were meant for the box.
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
         if (!question) return BoxAnswer::Ok;
         return pressed == int(BoxAnswer::Retry) ? BoxAnswer::Retry : BoxAnswer::Cancel;
     }

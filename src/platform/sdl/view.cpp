@@ -21,9 +21,13 @@ std::unique_ptr<View> View::Open(const std::string& caption, bool fullScreen) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
 
+    // Without a window manager nobody gives a full-screen window the display's size, so it starts with it.
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, PictureWidth, PictureHeight};
+    SDL_Rect display{};
+    if (fullScreen && SDL_GetDisplayBounds(0, &display) == 0) place = display;
+
     auto view = std::make_unique<View>();
-    view->window_.reset(SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         PictureWidth, PictureHeight, flags));
+    view->window_.reset(SDL_CreateWindow(caption.c_str(), place.x, place.y, place.w, place.h, flags));
     if (!view->window_) return nullptr;
     SDL_SetWindowMinimumSize(view->Window(), PictureWidth, PictureHeight);
     view->renderer_.reset(SDL_CreateRenderer(view->Window(), -1, 0));
