@@ -25,8 +25,9 @@ namespace {
 // Ink nearer the picture's edge than this touches it, and a plate nearer than this crowds it.
 constexpr int EdgeMargin = 3;
 constexpr int PlateMargin = 6;
-// How far around its ink a plate frames a text. Beyond that a plate may run on to the picture's edge, as a
-// lit place does under the name that lies in its middle.
+// How far around its ink a plate frames a text. A plate with a side this near the ink fits it closely and
+// must stay clear of the picture's edge; one with more room all around may run on to the edge away from the
+// letters, as a lit place does under the name that lies in its middle.
 constexpr int PlateReach = 12;
 // How far in from its edge a plate may have a rim. Letters melt into a rim whose tone is nearer to theirs
 // than this share of the face's distance from them, as those that only brighten their ground do into a gold
@@ -371,6 +372,20 @@ Rect FramingPart(const Line& line, const Body& plate) {
     return right > left ? Rect{left, top, right - left, bottom - top} : Rect{};
 }
 
+bool FitsClosely(const Rect& ink, const Rect& plate) {
+    return ink.x - plate.x <= PlateReach || ink.y - plate.y <= PlateReach ||
+           plate.x + plate.w - (ink.x + ink.w) <= PlateReach ||
+           plate.y + plate.h - (ink.y + ink.h) <= PlateReach;
+}
+
+// Whether the plate under the line runs on to the picture's edge where it frames the line.
+bool PlateReachesTheEdge(const Line& line, const Body& plate) {
+    if (!ReachesTheEdge(plate.box, PlateMargin)) return false;
+    if (FitsClosely(line.inkBox, plate.box)) return true;
+    const Rect framing = FramingPart(line, plate);
+    return !IsEmpty(framing) && ReachesTheEdge(framing, PlateMargin);
+}
+
 bool IsFrame(const Body& body) {
     return body.box.w >= ScreenWidth - 2 * EdgeMargin || body.box.h >= ScreenHeight - 2 * EdgeMargin;
 }
@@ -409,8 +424,7 @@ std::vector<std::string> AgainstPictures(Line& line, int order, const std::vecto
         }
     }
     if (!line.plate) return faults;
-    if (const Rect framing = FramingPart(line, *line.plate);
-        !IsEmpty(framing) && ReachesTheEdge(framing, PlateMargin))
+    if (PlateReachesTheEdge(line, *line.plate))
         faults.push_back("lies on " + Where(*line.plate) + ", which reaches the edge of the picture");
     if (const int cut = InkCutOff(line, *line.plate); cut > StrayInk)
         faults.push_back(Format("is cut off by the rim of %s that it lies on, by %d of its %d pixels of ink",

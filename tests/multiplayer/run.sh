@@ -101,15 +101,28 @@ cd "$work"
 declare -A running last over waiting=() command_lines=()
 trap 'kill "${!running[@]}" 2>/dev/null || true' EXIT
 
-# start PLAYER SEED
+# `restart` ends the program, and the rest of the script plays in a new one on the same game folder: each part
+# is a script of its own, PLAYER.txt, then PLAYER.2.txt and so on.
+split_restarts() {
+    awk -v player="$1" 'BEGIN { part = player ".txt"; n = 1 }
+        NR == 1 { peers = $0 }
+        $0 == "restart" { close(part); part = player "." ++n ".txt"; print peers >part; next }
+        { print >part }' "$1.whole.txt"
+}
+
+# start PLAYER SEED [PART]: only the first part is given the command line.
 start() {
-    local player=$1 seed=$2 expected=0 arguments
-    read -ra arguments <<<"${command_lines[$player]}"
+    local player=$1 seed=$2 part=${3:-1} script=$1.txt log=$1.log expected=0 arguments=()
+    if ((part > 1)); then
+        script=$player.$part.txt log=$player.$part.log
+    else
+        read -ra arguments <<<"${command_lines[$player]}"
+    fi
     # A crash that the script asks for is its success.
-    [[ $(tail -n 1 "$player.txt") != crash ]] || expected=137
-    "$driver" --game "$player" --seed "$seed" "$player.txt" "${arguments[@]}" >"$player.log" 2>&1 &
-    running[$!]="$player $expected"
-    last[$!]=$(last_signals "$player.txt")
+    [[ $(tail -n 1 "$script") != crash ]] || expected=137
+    "$driver" --game "$player" --seed "$seed" "$script" "${arguments[@]}" >"$log" 2>&1 &
+    running[$!]="$player $expected $seed $part"
+    last[$!]=$(last_signals "$script")
 }
 
 # Whether every signal that the start of a waiting player's script awaits is out.
@@ -131,7 +144,8 @@ Port=$port
 AdresseEcoute=127.0.0.1
 AdresseDecouverte=127.0.0.1
 INI
-    script_of "$player" >"$player.txt"
+    script_of "$player" >"$player.whole.txt"
+    split_restarts "$player"
     command_lines[$player]=$(arguments_of "$player")
     if [[ -n ${command_lines[$player]} ]]; then
         waiting[$player]=$((++seed))
@@ -154,7 +168,7 @@ while ((${#running[@]} + ${#waiting[@]} > 0)); do
         exit 1
     fi
     for process in "${!running[@]}"; do
-        read -r player expected <<<"${running[$process]}"
+        read -r player expected its_seed part <<<"${running[$process]}"
         if kill -0 "$process" 2>/dev/null; then
             overstays "$process" || continue
             tail -n 40 ./*.log
@@ -164,9 +178,13 @@ while ((${#running[@]} + ${#waiting[@]} > 0)); do
         status=0
         wait "$process" || status=$?
         unset "running[$process]"
-        ((status != expected)) || continue
+        if ((status == expected)); then
+            [[ ! -e $player.$((part + 1)).txt ]] || start "$player" "$its_seed" $((part + 1))
+            continue
+        fi
         tail -n 40 ./*.log
-        echo "$work/$player.txt ended with status $status"
+        ((part == 1)) && script=$player.txt || script=$player.$part.txt
+        echo "$work/$script ended with status $status"
         exit 1
     done
 done

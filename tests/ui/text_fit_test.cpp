@@ -102,6 +102,14 @@ TEST_F(TextFit, EachKindOfFaultIsFoundAndTheScreenIsLeftAsItWas) {
              s.AddText("Held", {250, 466});
          },
          {"which reaches the edge of the picture"}},
+        // A plate that fits its text closely looks cut where it runs on to the edge, however far from the
+        // letters.
+        {"on a plate that the side edge cuts, far from the letters",
+         [&](auto& s) {
+             s.AddImage(plate, 0, {580, 200});
+             s.AddText("Held", {590, 214});
+         },
+         {"which reaches the edge of the picture"}},
         {"on a box that covers smaller pictures",
          [&](auto& s) {
              s.AddImage(BlockSprite(1, 22, 22), 0, {230, 204});

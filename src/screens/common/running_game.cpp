@@ -1,5 +1,7 @@
 #include "screens/common/running_game.h"
 
+#include <iterator>
+
 #include "net/session.h"
 #include "rules/restore_game.h"
 #include "state/partie.h"
@@ -14,8 +16,19 @@ namespace vanteris {
 bool GameIsRunning() { return pMemDieu && !pMemDieu->bElimine; }
 
 void StepBackIntoGame() {
+    if (bInterDirect && GameIsRunning()) {
+        // The main menu was entered without the way back: the newest entry is the screen that the player had
+        // reached, perhaps one that waited for a host that has gone.
+        for (int steps = 0; steps < std::ssize(acPileInter); ++steps) {
+            const std::int8_t screen = acPileInter[IndexPileInter(cCptInter - steps)];
+            if (!ifnEstInterMonde(screen)) continue;
+            cCptInter = static_cast<std::int8_t>(cCptInter - steps);
+            cInterSuivant = screen;
+            bInterDirect = false;
+            return;
+        }
+    }
     fnRetourInter();
-    if (GameIsRunning() && ifnEstInterMonde(cInterSuivant)) bInterDirect = false;
 }
 
 void DiscardGame() {

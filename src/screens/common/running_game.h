@@ -9,9 +9,9 @@ namespace vanteris {
 // The player has a god that is still in play.
 bool GameIsRunning();
 
-// Steps back through the history. A game still in memory that it leads into is played on as any other, though
-// the main menu was entered without it: after a lost network game, that copy of the world is the player's
-// own.
+// Steps back through the history. A game still in memory is played on as any other though the main menu was
+// entered without it, from the last view of the world that the history holds: after a lost network game, that
+// copy of the world is the player's own.
 void StepBackIntoGame();
 
 // Empties `PartieEnCours`, and forgets all that the interface kept of it: the pending order, a power in use,
