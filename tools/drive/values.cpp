@@ -261,7 +261,8 @@ const Value Values[] = {
     // The faithful; the people meant is the one that the place of worship or the requests showed last
     Global("shown-node", iLieuNode),
     Global("element", iSelHabitant),
-    Count("request-kind", [](int) { return cTypeDemande; }),
+    {"request-kind", [](int) { return Format("%d", int(cTypeDemande)); },
+     [](int, std::string_view kind) { cTypeDemande = static_cast<TypeDemande>(LeadingInt(kind)); }},
     Global("next-request", szDemandeImposee),
     Count("requests", [](int) { return Need(pLieuPop).pLDemandes.Count(); }),
     Count("answers", [](int) { return CountAnswers(Need(pLieuPop)); }),
