@@ -37,10 +37,10 @@ void Push(PileInter& history, std::int8_t& newest, int screen) {
 }  // namespace
 
 int ifnChangeInter(int current, int next, int bulle, int node, int pop, int ville, Dieu* dieu, bool journal) {
+    if (dieu && std::ranges::find(ObservedScreens, next) != ObservedScreens.end())
+        Observe(current, next, {bulle, node, pop, ville}, *dieu, journal);
     Push(acPileInter, cCptInter, next);
     if (!dieu) return next;
-    if (std::ranges::find(ObservedScreens, next) != ObservedScreens.end())
-        Observe(current, next, {bulle, node, pop, ville}, *dieu, journal);
     Push(dieu->acPileInter, dieu->cCptInter, next);
     if (next != InterDefaite && next != InterRestart) fnTestSommeilDieu(*dieu);
     return next;
