@@ -4,11 +4,13 @@
 //
 // Variables: `glyph`; `widths` (small, medium, large, credo); `face`, `bold`; the colours `top` and `foot`;
 // `stretch`, the most that a letter is widened; and, in pixels, `baseline` below the pen, `xHeight`,
-// `capHeight`, `ascent`, `accent` (on a capital), `descent`, and the thick and thin strokes `stem` and
+// `capHeight`, `accent` (the top of a capital's accent), `accentedCapHeight` (the height of a capital under
+// an accent; `capHeight` if not given), `ascent`, `descent`, and the thick and thin strokes `stem` and
 // `hair`.
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "bake/colour.h"
@@ -67,6 +69,7 @@ char CharacterOf(int glyph) {
 }
 
 bool IsLowerCase(unsigned char code) { return (code >= 'a' && code <= 'z') || code >= 0xDF; }
+bool IsAccentedCapital(unsigned char code) { return code >= 0xC0 && code < 0xDF; }
 
 // The typefaces tuck the dots of these capitals beside the letter, where they would melt into it.
 void TraceLetter(cairo_t* canvas, char character) {
@@ -180,7 +183,7 @@ bool IsTallSign(char character) {
     return std::string_view("()/\\").find(character) != std::string_view::npos;
 }
 
-Warp Upright(char character, const Span& ink, const Recipe& frame) {
+Warp Upright(char character, const Span& ink, bool accented, const Recipe& frame) {
     const double baseline = frame.Get("baseline").Number();
     const auto level = [&](double height, std::string_view name) {
         return Knot{PenY - height, baseline - std::copysign(frame.Get(name).Number(), height)};
@@ -190,7 +193,43 @@ Warp Upright(char character, const Span& ink, const Recipe& frame) {
     if (IsLowerCase(character)) return {level(Ascent, "ascent"), level(XHeight, "xHeight"), foot, tail};
     if (IsTallSign(character) && ink.from < PenY - CapHeight)
         return {Knot{ink.from, baseline - frame.Get("capHeight").Number()}, foot, tail};
+    if (accented) {
+        const double height = frame.Get("accentedCapHeight", frame.Get("capHeight")).Number();
+        return {Knot{PenY - CapHeight, baseline - height}, foot, tail};
+    }
     return {level(Accent, "accent"), level(CapHeight, "capHeight"), foot, tail};
+}
+
+// The rows of a glyph, and where its accent, if it has one, ends.
+struct Heights {
+    Warp warp;
+    double accentFoot = -std::numeric_limits<double>::infinity();
+};
+
+// A capital's accent goes from `accent` down to one clear row above its letter, so that it reads as a mark of
+// its own; the typefaces set it too close for these sizes, and the ring of Å even touches the letter. The
+// accent is what lies above the cap line and its overshoot.
+Heights Vertically(char character, const std::vector<Span>& columns, const Recipe& frame) {
+    constexpr double AccentFoot = PenY - CapHeight - .012 * Em;
+    std::vector<Span> body;
+    std::vector<Span> marks;
+    for (const Span run : columns) {
+        if (IsAccentedCapital(character) && run.from < AccentFoot) {
+            marks.push_back({run.from, std::min(run.to, AccentFoot)});
+            if (run.to > AccentFoot) body.push_back({AccentFoot, run.to});
+        } else {
+            body.push_back(run);
+        }
+    }
+    Warp warp = Hinted(Upright(character, Extent(body), !marks.empty(), frame), body, frame);
+    if (marks.empty()) return {warp};
+
+    const Span mark = Extent(marks);
+    const double top = frame.Get("baseline").Number() - frame.Get("accent").Number();
+    const double clear = warp.front().small - 1;
+    if (clear <= top) throw BakeError("the accent of " + ToUtf8(std::string(1, character)) + " has no room");
+    warp.insert(warp.begin(), {{mark.from, top}, {mark.to, clear}});
+    return {warp, clear};
 }
 
 // The mean opacity, 0 to 1, of a rectangle of the large drawing.
@@ -206,7 +245,8 @@ double Coverage(const Image& large, Span across, Span down) {
     return sum / (255 * across.Length() * down.Length());
 }
 
-Picture Warped(const Image& large, const Warp& across, const Warp& down, const Recipe& frame) {
+Picture Warped(const Image& large, const Warp& across, const Heights& heights, const Recipe& frame) {
+    const Warp& down = heights.warp;
     const int left = across.front().small;
     const int top = down.front().small;
     Picture picture{Image(across.back().small - left, down.back().small - top), -left, -top};
@@ -219,9 +259,10 @@ Picture Warped(const Image& large, const Warp& across, const Warp& down, const R
         const double depth = std::clamp((top + y) / frame.Get("baseline").Number(), 0.0, 1.0);
         Rgba colour = Mix(light, dark, depth * depth);
         for (int x = 0; x < picture.image.width; ++x) {
-            // A little contrast clears the faint fringes and fills the strokes.
-            const double covered =
-                1.3 * Coverage(large, source(across, left + x), source(down, top + y)) - .1;
+            // A little contrast clears the faint fringes and fills the strokes. An accent, a few pixels in
+            // all, is sharper, or it reads as a smudge.
+            const double coverage = Coverage(large, source(across, left + x), source(down, top + y));
+            const double covered = top + y < heights.accentFoot ? 2.5 * coverage - .75 : 1.3 * coverage - .1;
             colour.a = 255 * std::clamp(covered, 0.0, 1.0);
             picture.image.At(x, y) = colour;
         }
@@ -241,7 +282,7 @@ Picture PaintGlyph(const Recipe& frame) {
     if (rows.empty()) return {Image(1, 1)};
     const std::vector<Span> columns = InkRuns(large, Axis::Down);
     return Warped(large, Hinted(Sideways(Extent(rows), width, frame), rows, frame),
-                  Hinted(Upright(character, Extent(columns), frame), columns, frame), frame);
+                  Vertically(character, columns, frame), frame);
 }
 
 const Painter glyph("glyph", PaintGlyph);
