@@ -49,9 +49,10 @@ TEST(ShippedFonts, EveryGlyphShowsAndKeepsWithinItsRectangle) {
     FreeFonts();
 }
 
+constexpr int Pen = 50;
+
 // The rows, relative to the pen, that a text's ink covers, or nothing.
 std::optional<std::pair<int, int>> InkRows(std::string_view text, const TextLook& look) {
-    constexpr int Pen = 50;
     std::fill_n(BackBuffer.pixels.begin(), 2 * Pen * ScreenWidth, Ground);
     DrawFontText(text, 60, Pen, look);
     std::optional<std::pair<int, int>> rows;
@@ -82,6 +83,34 @@ TEST(ShippedFonts, InkKeepsBelowThePenAndHasDescenders) {
         for (const char* tail : {"g", "p", "q", "y"})
             EXPECT_GE(InkRows(tail, {font, Align::Left, NoHalo, 15}).value().second - foot, depth)
                 << tail << " in font " << static_cast<int>(font);
+    }
+    FreeFonts();
+}
+
+// Whether a row, relative to the pen, holds ink of the text that `InkRows` measured last.
+bool Inked(int row) { return MarksWithin({0, Pen + row, 200, 1}) > 0; }
+
+// An accent that touches its capital reads as part of the letter, or as a letter cut at the top.
+TEST(ShippedFonts, AccentsStandClearOfTheirCapitals) {
+    const test::GameFolder folder;
+    folder.UseShippedData();
+    LoadFonts();
+    ClipRect = {};
+
+    const std::string accented = FromUtf8("ÀÁÂÃÄÅÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜ");
+    constexpr std::string_view Bare = "AAAAAAEEEEIIIINOOOOOUUUU";
+    for (int number = 0; number < static_cast<int>(Font::System); ++number) {
+        const Font font = static_cast<Font>(number);
+        const bool credo = font == Font::Credo || font == Font::CredoSecond;
+        const TextLook look = {font, Align::Left, NoHalo, 15};
+        for (std::size_t i = 0; i < accented.size(); ++i) {
+            if (GlyphIndex(accented[i]) >= (credo ? CredoGlyphCount : GlyphCount)) continue;
+            const int letterTop = InkRows(Bare.substr(i, 1), look).value().first;
+            const int top = InkRows(std::string(1, accented[i]), look).value().first;
+            bool clear = false;
+            for (int row = top + 1; row <= letterTop; ++row) clear = clear || !Inked(row);
+            EXPECT_TRUE(clear) << ToUtf8(std::string(1, accented[i])) << " in font " << number;
+        }
     }
     FreeFonts();
 }
